@@ -1,0 +1,102 @@
+#include "app/game_host.h"
+
+#include <filesystem>
+
+#include "platform/di/di.h"
+#include "platform/engine/application.h"
+#include "platform/engine/log.h"
+#include "platform/engine/resources.h"
+#include "scenes/scenes.h"
+
+namespace app {
+
+GameHost::GameHost(HostConfig config) : config_(std::move(config)) {
+  if (config_.simulatedClock) {
+    clock_ = std::make_unique<engine::ManualClock>(
+        config_.startUtc.value_or(engine::SystemClock().UtcNow()));
+  } else {
+    clock_ = std::make_unique<engine::OffsetClock>();
+  }
+}
+
+GameHost::~GameHost() { Quit(); }
+
+void GameHost::Boot() {
+  Quit();
+  std::error_code ec;
+  std::filesystem::create_directories(config_.saveDir, ec);
+  if (ec) engine::Log::Error("Can't create the save folder '" + config_.saveDir + "': " + ec.message());
+  if (config_.logToFile && !engine::Log::SetFile((std::filesystem::path(config_.saveDir) / "gildmoor.log").string()))
+    engine::Log::Warning("Can't open the log file in '" + config_.saveDir + "'.");
+
+  engine::EngineConfig ec2;
+  ec2.clock = clock_.get();
+  ec2.saveDir = config_.saveDir;
+  ec2.dataDir = config_.dataDir;
+  ec2.seed = config_.seed;
+  ec2.offline = config_.offline;
+  ec2.headless = config_.headless;
+  engine_ = std::make_unique<engine::Engine>(ec2);
+  if (!config_.offline && !engine::ProbeNetworkInterfaces())
+    engine_->SetReachabilityOverride(engine::NetworkReachability::NotReachable);
+  engine::Resources::ClearCache();
+
+  scenes::RegisterScenes(engine_->Scenes());
+  project_ = std::make_unique<di::ProjectContext>(*engine_, scenes::ProjectInstallers());
+  engine_->Scenes().LoadSceneAsync(scenes::kFirstScene);
+}
+
+void GameHost::Frame(double dt) {
+  if (!Running()) return;
+  if (config_.simulatedClock) clock_->Advance(dt);
+  engine_->Frame(dt);
+}
+
+void GameHost::Play(double seconds) {
+  const double step = config_.frameStep;
+  double played = 0;
+  while (Running() && played + 1e-9 < seconds) {
+    const double dt = std::min(step, seconds - played);
+    Frame(dt);
+    played += dt;
+  }
+}
+
+void GameHost::PlayFrames(int64_t frames) {
+  for (int64_t i = 0; i < frames && Running(); ++i) Frame(config_.frameStep);
+}
+
+void GameHost::AdvanceClock(double seconds) { clock_->Advance(seconds); }
+
+void GameHost::Pause() {
+  if (Running()) engine_->Pause(true);
+}
+
+void GameHost::Resume() {
+  if (Running()) engine_->Pause(false);
+}
+
+void GameHost::Quit() {
+  if (!engine_) return;
+  engine_->Quit();
+  project_.reset();
+  engine_.reset();
+  engine::Log::SetFile("");
+}
+
+void GameHost::Restart() {
+  Quit();
+  Boot();
+}
+
+engine::GameObject* GameHost::Find(std::string_view path) const {
+  if (!engine_) return nullptr;
+  auto& sm = engine_->Scenes();
+  if (engine::Scene* active = sm.GetActiveScene())
+    if (engine::GameObject* g = active->Find(path)) return g;
+  for (engine::Scene* s : sm.LoadedScenes())
+    if (engine::GameObject* g = s->Find(path)) return g;
+  return nullptr;
+}
+
+}  // namespace app

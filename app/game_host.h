@@ -1,0 +1,73 @@
+#pragma once
+// One running game: the engine, the project services and the scenes, booted on a save folder.
+// The window, the headless runner, scripts and the test harness all drive the game through it,
+// so every face of the game runs the same boot and the same frames.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/base/datetime.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/engine.h"
+
+namespace di {
+class ProjectContext;
+}
+
+namespace app {
+
+struct HostConfig {
+  std::string saveDir;
+  std::string dataDir;
+  uint64_t seed = 0;
+  bool offline = false;
+  bool headless = true;
+  // Simulated time moves only when the host plays frames or advances the clock (tests, --fast);
+  // otherwise the system clocks run, plus whatever AdvanceClock added.
+  bool simulatedClock = true;
+  std::optional<base::DateTime> startUtc;  // simulated clock start; default: the system time
+  double frameStep = 1.0 / 60.0;           // play time per simulated frame
+  bool logToFile = true;                   // gildmoor.log in the save folder
+};
+
+class GameHost {
+ public:
+  explicit GameHost(HostConfig config);
+  ~GameHost();
+  GameHost(const GameHost&) = delete;
+  GameHost& operator=(const GameHost&) = delete;
+
+  // Starts the game: a new engine and project services, then "BootScene".
+  void Boot();
+  bool Running() const { return engine_ && !engine_->HasQuit() && !engine_->QuitRequested(); }
+
+  // One frame of dt seconds; a simulated clock moves by dt first.
+  void Frame(double dt);
+  // Plays frames of frameStep until `seconds` of play have passed (simulated clock only).
+  void Play(double seconds);
+  void PlayFrames(int64_t frames);
+  // Device and real clocks jump with no frames in between.
+  void AdvanceClock(double seconds);
+  void Pause();
+  void Resume();
+  // Quits the game (callbacks, saves, teardown) and frees the engine.
+  void Quit();
+  // Quit if running, then boot again on the same save folder; the clock keeps its time.
+  void Restart();
+
+  engine::Engine& Engine() { return *engine_; }
+  bool HasEngine() const { return engine_ != nullptr; }
+  engine::AdvanceableClock& Clock() { return *clock_; }
+  const HostConfig& Config() const { return config_; }
+  // An object by hierarchy path, in the active scene first, then the other loaded scenes.
+  engine::GameObject* Find(std::string_view path) const;
+
+ private:
+  HostConfig config_;
+  std::unique_ptr<engine::AdvanceableClock> clock_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<di::ProjectContext> project_;
+};
+
+}  // namespace app

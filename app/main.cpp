@@ -1,0 +1,114 @@
+// The game's entry point: parses the command line, then plays in a window or headless.
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "app/game_host.h"
+#include "app/options.h"
+#include "app/script_runner.h"
+#include "platform/engine/application.h"
+#include "platform/engine/log.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) { g_stop = 1; }
+
+// Plays until the limits of the command line, a quit, or a stop signal; paces frames to the
+// target frame rate unless the clock is simulated.
+void RunHeadless(app::GameHost& host, const app::Options& o) {
+  const double step = host.Config().frameStep;
+  double played = 0;
+  int64_t frames = 0;
+  engine::SystemClock wall;
+  double last = wall.MonotonicSeconds();
+  while (host.Running() && !g_stop) {
+    if (o.runSeconds && played + 1e-9 >= *o.runSeconds) break;
+    if (o.frames && frames >= *o.frames) break;
+    double dt = step;
+    if (!host.Config().simulatedClock) {
+      const int fps = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
+      const double target = 1.0 / fps;
+      double now = wall.MonotonicSeconds();
+      if (now - last < target) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(target - (now - last)));
+        now = wall.MonotonicSeconds();
+      }
+      dt = now - last;
+      last = now;
+    }
+    if (o.runSeconds) dt = std::min(dt, *o.runSeconds - played);
+    host.Frame(dt);
+    played += dt;
+    ++frames;
+  }
+}
+
+int RunScript(app::GameHost& host, const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::cerr << "gildmoor: can't read the script '" << path << "'\n";
+    return 2;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::vector<app::ScriptAction> actions;
+  std::string error;
+  if (!app::ParseScript(ss.str(), actions, error)) {
+    std::cerr << "gildmoor: " << path << ": " << error << '\n';
+    return 1;
+  }
+  app::ScriptRunner runner(host, std::cout);
+  if (!runner.Run(actions, error)) {
+    std::cerr << "gildmoor: " << path << ": " << error << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::Options o;
+  std::string error;
+  if (!app::ParseOptions(args, o, error)) {
+    std::cerr << "gildmoor: " << error << "\n\n" << app::UsageText();
+    return 2;
+  }
+  if (o.help) {
+    std::cout << app::UsageText();
+    return 0;
+  }
+  if (o.version) {
+    std::cout << "gildmoor " << GM_VERSION << '\n';
+    return 0;
+  }
+  engine::Log::SetConsoleLevel(o.logLevel);
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  app::HostConfig config;
+  config.saveDir = o.saveDir.empty() ? app::DefaultSaveDir() : o.saveDir;
+  config.dataDir = o.dataDir.empty() ? app::DefaultDataDir(argv[0]) : o.dataDir;
+  config.seed = o.seed;
+  config.offline = o.offline;
+  config.headless = true;
+  // Scripts and --fast runs are deterministic: time moves only with the frames they play.
+  config.simulatedClock = o.fast || !o.script.empty();
+
+  if (!o.headless && o.script.empty()) {
+    std::cerr << "gildmoor: this build has no window yet; run with --headless\n";
+    return 2;
+  }
+  app::GameHost host(config);
+  host.Boot();
+  int rc = 0;
+  if (!o.script.empty()) rc = RunScript(host, o.script);
+  else RunHeadless(host, o);
+  host.Quit();
+  return rc;
+}

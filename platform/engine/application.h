@@ -1,0 +1,35 @@
+#pragma once
+// What the game asks of the device: folders, connectivity, language, platform, quitting and
+// opening links.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/engine.h"
+
+namespace engine {
+
+struct Application {
+  // The save folder.
+  static const std::string& persistentDataPath() { return Engine::Current().config().saveDir; }
+  static const std::string& dataPath() { return Engine::Current().config().dataDir; }
+  static NetworkReachability internetReachability() { return Engine::Current().Reachability(); }
+  static const std::string& systemLanguage() { return Engine::Current().config().systemLanguage; }
+  static RuntimePlatform platform() { return Engine::Current().config().platform; }
+  static bool isHeadless() { return Engine::Current().config().headless; }
+  static void Quit() { Engine::Current().RequestQuit(); }
+  static int targetFrameRate() { return Engine::Current().targetFrameRate(); }
+  static void SetTargetFrameRate(int fps) { Engine::Current().SetTargetFrameRate(fps); }
+
+  // Opens http, https, mailto and market links; anything else is refused and logged. Returns
+  // whether the link was handed on.
+  static bool OpenURL(std::string_view url);
+  static bool IsOpenableUrl(std::string_view url);
+  // Where links go: by default xdg-open, run with the link as its one argument and no shell.
+  static void SetUrlOpener(std::function<void(const std::string&)> opener);
+};
+
+// True when a network interface other than loopback is up with an address.
+bool ProbeNetworkInterfaces();
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// The one place a record lists its saved fields. Both JSON writers (serial::ToJson and
+// serial::StructuredSerializer) read this list, so field names and order are declared once.
+//
+//   namespace game {
+//   struct TimeData { int64_t TimeToExit = 0; };
+//   SERIAL_RECORD(TimeData, TimeToExit)
+//   struct Bonus : TimeData { float Factor = 1; };
+//   SERIAL_DERIVED_RECORD(Bonus, TimeData, Factor)   // members: TimeToExit, Factor
+//   }
+//
+// Write the macro at namespace scope in the struct's own namespace (it is found through
+// argument-dependent lookup), after the struct. Field names are the JSON member names and the
+// list order is the output order; a derived record writes its base's fields first. Fields must
+// be public data members; the record type must be nameable without a comma (no templates with
+// several arguments).
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+
+namespace serial::detail {
+
+template <class T>
+struct Tag {};
+
+template <class C, class M>
+struct Field {
+  std::string_view name;
+  M C::*member;
+};
+
+template <class C, class M>
+constexpr Field<C, M> MakeField(std::string_view name, M C::*member) {
+  return {name, member};
+}
+
+template <class T>
+concept Record = requires { GmSerialFields(Tag<T>{}); };
+
+// The fields of a record as a tuple of Field, base fields first.
+template <Record T>
+inline constexpr auto kFields = GmSerialFields(Tag<T>{});
+
+}  // namespace serial::detail
+
+// Applies `m(Type, field)` to each field, separated by commas. Each recursion step needs one
+// rescan; SERIAL_DETAIL_EXPAND supplies enough for more than a hundred fields.
+#define SERIAL_DETAIL_PARENS ()
+#define SERIAL_DETAIL_EXPAND(...) SERIAL_DETAIL_X3(SERIAL_DETAIL_X3(SERIAL_DETAIL_X3(__VA_ARGS__)))
+#define SERIAL_DETAIL_X3(...) SERIAL_DETAIL_X2(SERIAL_DETAIL_X2(SERIAL_DETAIL_X2(__VA_ARGS__)))
+#define SERIAL_DETAIL_X2(...) SERIAL_DETAIL_X1(SERIAL_DETAIL_X1(SERIAL_DETAIL_X1(__VA_ARGS__)))
+#define SERIAL_DETAIL_X1(...) SERIAL_DETAIL_X0(SERIAL_DETAIL_X0(SERIAL_DETAIL_X0(__VA_ARGS__)))
+#define SERIAL_DETAIL_X0(...) __VA_ARGS__
+#define SERIAL_DETAIL_FOR_EACH(m, Type, ...) \
+  __VA_OPT__(SERIAL_DETAIL_EXPAND(SERIAL_DETAIL_FOR_EACH_STEP(m, Type, __VA_ARGS__)))
+#define SERIAL_DETAIL_FOR_EACH_STEP(m, Type, first, ...) \
+  m(Type, first) __VA_OPT__(, SERIAL_DETAIL_FOR_EACH_AGAIN SERIAL_DETAIL_PARENS(m, Type, __VA_ARGS__))
+#define SERIAL_DETAIL_FOR_EACH_AGAIN() SERIAL_DETAIL_FOR_EACH_STEP
+#define SERIAL_DETAIL_FIELD(Type, name) ::serial::detail::MakeField(#name, &Type::name)
+#define SERIAL_DETAIL_FIELDS(Type, ...) \
+  ::std::make_tuple(SERIAL_DETAIL_FOR_EACH(SERIAL_DETAIL_FIELD, Type, __VA_ARGS__))
+
+#define SERIAL_RECORD(Type, ...)                               \
+  constexpr auto GmSerialFields(::serial::detail::Tag<Type>) { \
+    return SERIAL_DETAIL_FIELDS(Type, __VA_ARGS__);            \
+  }
+
+#define SERIAL_DERIVED_RECORD(Type, Base, ...)                                              \
+  constexpr auto GmSerialFields(::serial::detail::Tag<Type>) {                              \
+    static_assert(::std::is_base_of_v<Base, Type>, #Type " does not derive from " #Base);    \
+    return ::std::tuple_cat(GmSerialFields(::serial::detail::Tag<Base>{}),                  \
+                            SERIAL_DETAIL_FIELDS(Type, __VA_ARGS__));                       \
+  }

@@ -1,0 +1,89 @@
+#include "tests/support/harness.h"
+
+#include <random>
+
+#include "app/interaction.h"
+
+namespace testsupport {
+
+TempDir::TempDir() {
+  std::random_device rd;
+  const auto base = std::filesystem::temp_directory_path();
+  for (int i = 0; i < 100; ++i) {
+    auto p = base / ("gildmoor-test-" + std::to_string(rd()));
+    std::error_code ec;
+    if (std::filesystem::create_directory(p, ec)) {
+      path_ = p;
+      return;
+    }
+  }
+  throw std::runtime_error("can't create a temporary folder");
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+GameHarness::GameHarness(HarnessOptions o) {
+  if (o.saveDir.empty()) {
+    temp_ = std::make_unique<TempDir>();
+    saveDir_ = temp_->Path().string();
+  } else {
+    saveDir_ = o.saveDir;
+  }
+  app::HostConfig c;
+  c.saveDir = saveDir_;
+  c.dataDir = std::string(GM_SOURCE_DIR) + "/data";
+  c.seed = o.seed;
+  c.offline = o.offline;
+  c.headless = true;
+  c.simulatedClock = true;
+  c.startUtc = o.start;
+  c.logToFile = false;
+  host_ = std::make_unique<app::GameHost>(c);
+}
+
+GameHarness::~GameHarness() { host_.reset(); }
+
+bool GameHarness::IsInMainScene() const {
+  if (!host_->HasEngine()) return false;
+  engine::Scene* s = host_->Engine().Scenes().GetActiveScene();
+  return s && s->name() == "MainSceneNewDesign" && !host_->Engine().Scenes().GetSceneByName("BootScene");
+}
+
+bool GameHarness::BootToMain(double maxSeconds) {
+  host_->Boot();
+  const double step = host_->Config().frameStep;
+  for (double t = 0; t < maxSeconds && host_->Running(); t += step) {
+    host_->Frame(step);
+    if (IsInMainScene()) return true;
+  }
+  return IsInMainScene();
+}
+
+bool GameHarness::Restart(double maxSeconds) {
+  host_->Quit();
+  return BootToMain(maxSeconds);
+}
+
+bool GameHarness::Act(const std::string& path,
+                      const std::function<bool(engine::GameObject&, std::string&)>& action) {
+  lastError_.clear();
+  engine::GameObject* g = Find(path);
+  if (!g) {
+    lastError_ = "no object at '" + path + "'";
+    return false;
+  }
+  const bool ok = action(*g, lastError_);
+  if (ok) host_->PlayFrames(1);
+  return ok;
+}
+
+bool GameHarness::Tap(const std::string& path) { return Act(path, app::Tap); }
+bool GameHarness::Click(const std::string& path) { return Act(path, app::Click); }
+bool GameHarness::Type(const std::string& path, const std::string& text) {
+  return Act(path, [&](engine::GameObject& g, std::string& e) { return app::Type(g, text, e); });
+}
+
+}  // namespace testsupport
