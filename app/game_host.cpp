@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/signals/signal_bus.h"
 #include "platform/di/di.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
@@ -42,7 +43,10 @@ void GameHost::Boot() {
   engine::Resources::ClearCache();
 
   scenes::RegisterScenes(engine_->Scenes());
-  project_ = std::make_unique<di::ProjectContext>(*engine_, scenes::ProjectInstallers());
+  DIInstallers::ProjectInstaller installer = scenes::MakeProjectInstaller();
+  if (config_.configureProject) config_.configureProject(installer);
+  project_ = std::make_unique<di::ProjectContext>(
+      *engine_, std::vector<di::Installer>{[installer](di::Container& c) { installer.InstallBindings(c); }});
   engine_->Scenes().LoadSceneAsync(scenes::kFirstScene);
 }
 
@@ -81,6 +85,8 @@ void GameHost::Quit() {
   engine_->Quit();
   project_.reset();
   engine_.reset();
+  // The bus is static: a handler left by this run must not hear the next one.
+  SignalBusLogic::SignalBusRegistry::ClearAll();
   engine::Log::SetFile("");
 }
 

@@ -14,6 +14,9 @@
 namespace di {
 class ProjectContext;
 }
+namespace DIInstallers {
+class ProjectInstaller;
+}
 
 namespace app {
 
@@ -29,6 +32,9 @@ struct HostConfig {
   std::optional<base::DateTime> startUtc;  // simulated clock start; default: the system time
   double frameStep = 1.0 / 60.0;           // play time per simulated frame
   bool logToFile = true;                   // gildmoor.log in the save folder
+  // Changes the project installer's editor values before it runs (tests point the time service
+  // at a loopback server this way).
+  std::function<void(DIInstallers::ProjectInstaller&)> configureProject;
 };
 
 class GameHost {

@@ -1,6 +1,6 @@
 #include "scenes/scenes.h"
 
-#include "platform/di/di.h"
+#include "platform/engine/resources.h"
 
 namespace scenes {
 
@@ -9,6 +9,10 @@ void RegisterScenes(engine::SceneManager& manager) {
   manager.Register("MainSceneNewDesign", BuildMainScene);
 }
 
-std::vector<std::function<void(di::Container&)>> ProjectInstallers() { return {}; }
+DIInstallers::ProjectInstaller MakeProjectInstaller() {
+  DIInstallers::ProjectInstaller installer;
+  installer._timeServiceConfig = engine::Resources::Load<ServiceConfigs::TimeServiceConfig>("Configs/TimeServiceConfig");
+  return installer;
+}
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #pragma once
 // The reward of one quest: the quest engine fills it, the wallet and the auto-clicker apply it.
+#include "platform/json/record.h"
 
 namespace Quests {
 
@@ -10,5 +11,6 @@ struct QuestReward {
 
   bool ContainsSkipAdTickets() const { return SkipAdTickets > 0; }
 };
+SERIAL_RECORD(QuestReward, Money, SkipAdTickets, AutoclickerSeconds)
 
 }  // namespace Quests

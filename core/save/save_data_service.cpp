@@ -1,0 +1,289 @@
+#include "core/save/save_data_service.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+
+#include "platform/json/detail.h"
+
+namespace Services {
+
+namespace {
+
+std::string Failure(std::string_view what, const std::string& path, int error) {
+  return std::string(what) + " '" + path + "': " + std::strerror(error);
+}
+
+// Writes `text` to a new or emptied file, synced to storage when `sync`.
+bool WriteFile(const std::string& path, std::string_view text, bool sync, std::string& error) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = Failure("Can't create", path, errno);
+    return false;
+  }
+  while (!text.empty()) {
+    const ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = Failure("Can't write", path, errno);
+      ::close(fd);
+      return false;
+    }
+    text.remove_prefix(static_cast<size_t>(n));
+  }
+  if (sync && ::fsync(fd) != 0) {
+    error = Failure("Can't sync", path, errno);
+    ::close(fd);
+    return false;
+  }
+  // close reports delayed write errors on some file systems.
+  if (::close(fd) != 0) {
+    error = Failure("Can't write", path, errno);
+    return false;
+  }
+  return true;
+}
+
+// Makes the names in a folder (a rename's result) survive a power loss.
+bool SyncFolderOf(const std::string& path, std::string& error) {
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  if (folder.empty()) folder = ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    error = Failure("Can't open folder", folder, errno);
+    return false;
+  }
+  const bool ok = ::fsync(fd) == 0;
+  if (!ok) error = Failure("Can't sync folder", folder, errno);
+  ::close(fd);
+  return ok;
+}
+
+bool Rename(const std::string& from, const std::string& to, std::string& error) {
+  if (::rename(from.c_str(), to.c_str()) == 0) return true;
+  error = Failure("Can't rename '" + from + "' to", to, errno);
+  return false;
+}
+
+// Puts `from` in the place of `to` in one step, like Rename. A rename over an existing file makes
+// ext4 write the new file out first (auto_da_alloc), which would double the cost of a save; a
+// copy does not need that, because its source stays in place. So an existing destination is
+// swapped in and the old one, now under `from`, removed; where the file system can't swap,
+// this is a plain rename.
+bool SwapIn(const std::string& from, const std::string& to, std::string& error) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) != 0)
+    return Rename(from, to, error);
+  ::unlink(from.c_str());  // a leftover is overwritten by the next copy
+  return true;
+}
+
+}  // namespace
+
+SaveDataService::SaveDataService(std::string saveFolder, TimeService* timeService)
+    : _timeService(timeService), _saveFolder(std::move(saveFolder)) {}
+
+std::string SaveDataService::GetFilePath(std::string_view fileName) const {
+  return (std::filesystem::path(_saveFolder) / (std::string(fileName) + ".json")).string();
+}
+
+std::string SaveDataService::GetTempFilePath(std::string_view fileName) const {
+  return (std::filesystem::path(_saveFolder) / (std::string(fileName) + ".tmp" + ".json")).string();
+}
+
+std::string SaveDataService::GetBackupFilePath(std::string_view fileName) const {
+  return (std::filesystem::path(_saveFolder) / (std::string(fileName) + ".backup" + ".json")).string();
+}
+
+bool SaveDataService::SaveData(const std::string& jsonData, const std::string& fileName) {
+  return SaveJsonSafely(jsonData, fileName, &SaveDataService::IsValidJsonText);
+}
+
+bool SaveDataService::SaveJsonSafely(const std::string& jsonData, const std::string& fileName,
+                                     const Validator& isValidFile) {
+  if (IsBlank(jsonData)) {
+    engine::Log::Warning("Skip saving empty data '" + fileName + "'.");
+    return false;
+  }
+  const std::string mainPath = GetFilePath(fileName);
+  const std::string tempPath = GetTempFilePath(fileName);
+  const std::string backupPath = GetBackupFilePath(fileName);
+  std::string error;
+  try {
+    if (WriteFile(tempPath, jsonData, _durable, error)) {
+      if (!Continue(SaveStep::TempWritten)) return false;
+      if (!isValidFile(tempPath)) {
+        DeleteFileIfExists(tempPath);
+        engine::Log::Warning("Skip saving invalid json '" + fileName + "'.");
+        return false;
+      }
+      if (!Continue(SaveStep::Validated)) return false;
+      // A main file that fails the check is not kept, so the backup keeps the last good version.
+      // A failed copy is logged and the write goes on: the main file stays good until the rename.
+      // The backup is not synced even when durable: after a power loss the synced main file
+      // holds the last good record, and the next load or save refreshes the backup from it.
+      if (IsKnownGood(mainPath) || (FileExists(mainPath) && isValidFile(mainPath))) {
+        std::string copyError;
+        if (!CopyFile(mainPath, backupPath, false, copyError))
+          engine::Log::WarningFormat("Failed to copy save file from '{0}' to '{1}'. {2}", mainPath,
+                                     backupPath, copyError);
+      }
+      if (!Continue(SaveStep::BackupCopied) || !Continue(SaveStep::BeforeReplace)) return false;
+      // rename(2) replaces the main file in one step: there is no moment without one.
+      if (Rename(tempPath, mainPath, error)) {
+        RememberGoodMain(mainPath);
+        if (!Continue(SaveStep::Replaced)) return false;
+        // A durable save whose folder sync fails is reported as failed, though the main file
+        // already holds the new text.
+        if (!_durable || SyncFolderOf(mainPath, error)) return true;
+      }
+    }
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  DeleteFileIfExists(tempPath);
+  LogSaveFailure(fileName, error);
+  return false;
+}
+
+void SaveDataService::CopyFileIfExists(const std::string& sourcePath,
+                                       const std::string& destinationPath) const {
+  std::string error;
+  if (!CopyFile(sourcePath, destinationPath, _durable, error))
+    engine::Log::WarningFormat("Failed to copy save file from '{0}' to '{1}'. {2}", sourcePath,
+                               destinationPath, error);
+}
+
+bool SaveDataService::CopyFile(const std::string& sourcePath, const std::string& destinationPath, bool sync,
+                               std::string& error) const {
+  if (!FileExists(sourcePath)) return true;
+  const std::string partPath = destinationPath + ".part";
+  try {
+    std::string text;
+    if (ReadFileText(sourcePath, text, error) && WriteFile(partPath, text, sync, error) &&
+        SwapIn(partPath, destinationPath, error))
+      return !sync || SyncFolderOf(destinationPath, error);
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  ::unlink(partPath.c_str());
+  return false;
+}
+
+void SaveDataService::DeleteFileIfExists(const std::string& filePath) {
+  if (::unlink(filePath.c_str()) == 0 || errno == ENOENT) return;
+  engine::Log::WarningFormat("Failed to delete save file '{0}'. {1}", filePath, std::strerror(errno));
+}
+
+bool SaveDataService::IsValidJsonText(const std::string& filePath) {
+  std::string text;
+  std::string error;
+  if (ReadFileText(filePath, text, error)) {
+    if (IsBlank(text)) return false;
+    if (!serial::detail::Parse(text, error).is_discarded()) return true;
+  }
+  engine::Log::WarningFormat("Invalid json file '{0}'. {1}", filePath, error);
+  return false;
+}
+
+bool SaveDataService::FileExists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+std::optional<SaveDataService::FileStamp> SaveDataService::StampOf(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  const auto ns = [](const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
+  return FileStamp{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                   static_cast<int64_t>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
+}
+
+void SaveDataService::RememberGoodMain(const std::string& mainPath) {
+  if (const auto stamp = StampOf(mainPath)) {
+    _goodMains[mainPath] = *stamp;
+  } else {
+    _goodMains.erase(mainPath);
+  }
+}
+
+bool SaveDataService::IsKnownGood(const std::string& mainPath) const {
+  const auto it = _goodMains.find(mainPath);
+  return it != _goodMains.end() && StampOf(mainPath) == it->second;
+}
+
+bool SaveDataService::ReadFileText(const std::string& path, std::string& text, std::string& error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = Failure("Can't open", path, errno);
+    return false;
+  }
+  std::string out;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
+  char buffer[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = Failure("Can't read", path, errno);
+      ::close(fd);
+      return false;
+    }
+    out.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  text = std::move(out);
+  return true;
+}
+
+bool SaveDataService::IsBlank(std::string_view text) {
+  return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
+}
+
+void SaveDataService::LogLoadFailure(const std::string& path, const std::string& error) {
+  engine::Log::WarningFormat("Failed to load save file '{0}'. {1}", path, error);
+}
+
+void SaveDataService::LogSaveFailure(const std::string& fileName, const std::string& error) {
+  engine::Log::WarningFormat("Failed to save '{0}'. {1}", fileName, error);
+}
+
+bool SaveDataService::SaveTrophiesData(std::span<const TrophyState> trophies) {
+  _cachedTrophies.clear();
+  SaveWrappers::TrophiesListWrapper wrapper;
+  for (const TrophyState& trophy : trophies) {
+    if (!trophy.IsAchieved) continue;
+    wrapper.Trophies.emplace_back(static_cast<int>(trophy.Type), trophy.Date, true);
+    _cachedTrophies.insert(trophy.Type);
+  }
+  // The cache follows what the game knows even when the write fails.
+  _isTrophiesLoaded = true;
+  return SaveData(serial::ToJson(wrapper, true), std::string(TrophiesDataKey));
+}
+
+std::optional<SaveWrappers::TrophiesListWrapper> SaveDataService::LoadTrophiesListWrapper() {
+  auto wrapper = LoadData<SaveWrappers::TrophiesListWrapper>(std::string(TrophiesDataKey));
+  if (!wrapper) return std::nullopt;
+  if (!_isTrophiesLoaded) {
+    _cachedTrophies.clear();
+    // Every listed entry counts as reached, whatever its flag says.
+    for (const SaveWrappers::TrophyData& trophy : wrapper->Trophies)
+      _cachedTrophies.insert(TrophyType{trophy.Id});
+    _isTrophiesLoaded = true;
+  }
+  return wrapper;
+}
+
+bool SaveDataService::IsTrophyReached(TrophyType type) {
+  if (!_isTrophiesLoaded) LoadTrophiesListWrapper();
+  return _cachedTrophies.contains(type);
+}
+
+}  // namespace Services

@@ -1,0 +1,294 @@
+#pragma once
+// The one persistence service. Every kind of saved data lives in its own JSON file in the save
+// folder, named after its save key K:
+//   K.json         the main file
+//   K.tmp.json     the temporary file a write goes to first
+//   K.backup.json  the previous good main file
+// A write goes to the temporary file, is read back and tested, keeps the good main file as the
+// backup and then renames the temporary file over the main file, so a crash at any point leaves
+// a complete main or backup file with the last good record. A load falls back from the main file
+// to the backup and repairs the other copy from the good one. Loads and saves never throw: every
+// failure logs a warning and keeps the previous files.
+//
+// Each feature owns its record and a typed save and load pair on top of SaveData and LoadData;
+// its key is added to the key constants below. Only the main thread uses the service.
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include "core/save/save_wrappers.h"
+#include "core/signals/trophy_type.h"
+#include "platform/base/datetime.h"
+#include "platform/engine/log.h"
+#include "platform/json/plain.h"
+#include "platform/json/structured.h"
+
+namespace SaveWrappers {
+struct TimeData;
+struct SessionData;
+}  // namespace SaveWrappers
+
+namespace Services {
+
+class TimeService;
+
+namespace detail {
+
+template <class F>
+struct FieldType;
+template <class C, class M>
+struct FieldType<serial::detail::Field<C, M>> {
+  using type = M;
+};
+
+template <class T>
+constexpr bool PlainStorable();
+
+template <class Fields, std::size_t... I>
+constexpr bool PlainFields(std::index_sequence<I...>) {
+  return (PlainStorable<typename FieldType<std::tuple_element_t<I, Fields>>::type>() && ...);
+}
+
+// Whether the plain-record writer can store T, by the rules of platform/json/plain.h. Records
+// that only the structured serializer can store (pointers, optionals, lists of dates) still
+// compile in SaveData and LoadData, and fail at run time when asked for the plain writer.
+template <class T>
+constexpr bool PlainStorable() {
+  namespace sd = serial::detail;
+  if constexpr (sd::Scalar<T> || std::same_as<T, base::DateTime>) {  // a date member is skipped
+    return true;
+  } else if constexpr (sd::Record<T>) {
+    using Fields = std::remove_cvref_t<decltype(sd::kFields<T>)>;
+    return PlainFields<Fields>(std::make_index_sequence<std::tuple_size_v<Fields>>{});
+  } else if constexpr (sd::IsVector<T>::value) {
+    return !std::same_as<typename T::value_type, base::DateTime> && PlainStorable<typename T::value_type>();
+  } else if constexpr (sd::IsStringMap<T>::value) {
+    return !std::same_as<typename T::mapped_type, base::DateTime> && PlainStorable<typename T::mapped_type>();
+  } else {
+    return false;
+  }
+}
+
+}  // namespace detail
+
+// What the achievements handler hands over for each achievement component when it saves them.
+struct TrophyState {
+  TrophyType Type{};
+  bool IsAchieved = false;
+  std::string Date;  // the date shown for a reached achievement
+};
+
+// The points of a safe write after which a test may stop it as a crash would (SetStepHook).
+enum class SaveStep {
+  TempWritten,    // the temporary file holds the new text (synced when durable)
+  Validated,      // the temporary file passed the validator
+  BackupCopied,   // the good main file, if there was one, now is the backup
+  BeforeReplace,  // the temporary file is about to be renamed over the main file
+  Replaced,       // the main file holds the new text; the folder is not synced yet
+};
+
+class SaveDataService {
+ public:
+  // Tests a written file by its path.
+  using Validator = std::function<bool(const std::string& filePath)>;
+  // Called after each step of a safe write; returning false stops the write right there, with no
+  // clean-up and no message, as a crash would.
+  using StepHook = std::function<bool(SaveStep)>;
+
+  // `saveFolder` is the application's persistent data folder; `timeService` may be null.
+  SaveDataService(std::string saveFolder, TimeService* timeService);
+
+  // Writes `data` under the key `fileName` with the typed check: the structured serializer
+  // (compact) when `useCustomSerializer`, else the plain-record writer (compact). Returns whether
+  // the main file now holds it.
+  template <serial::detail::Record T>
+  bool SaveData(const T& data, const std::string& fileName, bool useCustomSerializer = false);
+  // Writes text the caller already serialized, with the text check.
+  bool SaveData(const std::string& jsonData, const std::string& fileName);
+  // The safe write with a caller-supplied validator.
+  bool SaveJsonSafely(const std::string& jsonData, const std::string& fileName, const Validator& isValidFile);
+
+  // The record of the key from the main file, else from the backup; none when neither yields one.
+  // The temporary file is never read.
+  template <serial::detail::Record T>
+  std::optional<T> LoadData(const std::string& fileName, bool useCustomSerializer = false);
+  // Reads one file into `data` (built fresh from T's defaults); on failure `data` is unchanged.
+  // A missing or blank file fails silently, a broken one with a warning.
+  template <serial::detail::Record T>
+  bool TryLoadFromPath(const std::string& filePath, bool useCustomSerializer, T& data) const;
+
+  std::string GetFilePath(std::string_view fileName) const;
+  std::string GetTempFilePath(std::string_view fileName) const;
+  std::string GetBackupFilePath(std::string_view fileName) const;
+
+  // Replaces the destination by a copy of the source when the source exists, through a
+  // temporary name (destination + ".part") renamed over it, so the destination is never left
+  // half written; synced when durable. Failures are logged; they never throw.
+  void CopyFileIfExists(const std::string& sourcePath, const std::string& destinationPath) const;
+  static void DeleteFileIfExists(const std::string& filePath);
+  // The text check: the file holds any JSON value and is not blank.
+  static bool IsValidJsonText(const std::string& filePath);
+
+  // The achievement store. Saves the achieved ones of `trophies`, in their order, indented,
+  // under "TrophiesData", and makes them the reached set.
+  bool SaveTrophiesData(std::span<const TrophyState> trophies);
+  // None while the file yields nothing; the next query then tries the file again.
+  std::optional<SaveWrappers::TrophiesListWrapper> LoadTrophiesListWrapper();
+  bool IsTrophyReached(TrophyType type);
+
+  // Durable writes sync the file before the rename and the folder after it, so the new file
+  // survives a power loss; saves at pause and quit want that, ordinary saves may skip it.
+  void SetDurable(bool durable) { _durable = durable; }
+  bool IsDurable() const { return _durable; }
+
+  // Makes the service durable for its lifetime, then restores the previous setting.
+  class DurableScope {
+   public:
+    explicit DurableScope(SaveDataService& service) : _service(service), _previous(service.IsDurable()) {
+      service.SetDurable(true);
+    }
+    ~DurableScope() { _service.SetDurable(_previous); }
+    DurableScope(const DurableScope&) = delete;
+    DurableScope& operator=(const DurableScope&) = delete;
+
+   private:
+    SaveDataService& _service;
+    bool _previous;
+  };
+
+  // The structured serializer of "PiggyBankData"; its owner registers the record kinds on it.
+  serial::StructuredSerializer& CustomSerializer() { return _customSerializer; }
+  const serial::StructuredSerializer& CustomSerializer() const { return _customSerializer; }
+  // The trusted clock, for the exit-time load.
+  TimeService* GetTimeService() const { return _timeService; }
+
+  void SetStepHook(StepHook hook) { _stepHook = std::move(hook); }
+
+  // ---- Typed save and load pairs of the features. Each is defined in its feature's folder,
+  // next to the record, and callers include that record's header.
+  // core/time (time_save.cpp)
+  void SaveTimeData(int64_t timeToExit);
+  // None when there is no record; an exit time later than now is set to now and saved.
+  std::optional<SaveWrappers::TimeData> LoadTimeToExit();
+  void SaveSessionData(const SaveWrappers::SessionData& sessionData);
+  std::optional<SaveWrappers::SessionData> LoadSessionData();
+
+ private:
+  static constexpr std::string_view TrophiesDataKey = "TrophiesData";
+
+  // Which file a path names and when it last changed: a file replaced or written since differs.
+  struct FileStamp {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    int64_t modifiedNs = 0;
+    int64_t changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+  };
+
+  static bool FileExists(const std::string& path);
+  static std::optional<FileStamp> StampOf(const std::string& path);
+  // A main file this service wrote or loaded has passed the check, and needs no new one until it
+  // changes. A key is always saved with the same check, so the check it passed is the right one.
+  void RememberGoodMain(const std::string& mainPath);
+  bool IsKnownGood(const std::string& mainPath) const;
+  // The whole file, or false with the reason in `error`.
+  static bool ReadFileText(const std::string& path, std::string& text, std::string& error);
+  static bool IsBlank(std::string_view text);
+  static void LogLoadFailure(const std::string& path, const std::string& error);
+  static void LogSaveFailure(const std::string& fileName, const std::string& error);
+
+  // CopyFileIfExists, syncing the copy and the folder when `sync`; false with the reason in `error`.
+  bool CopyFile(const std::string& sourcePath, const std::string& destinationPath, bool sync,
+                std::string& error) const;
+  bool Continue(SaveStep step) const { return !_stepHook || _stepHook(step); }
+
+  TimeService* _timeService;
+  std::string _saveFolder;
+  serial::StructuredSerializer _customSerializer;
+  std::unordered_map<std::string, FileStamp> _goodMains;
+  std::unordered_set<TrophyType> _cachedTrophies;
+  bool _isTrophiesLoaded = false;
+  bool _durable = false;
+  StepHook _stepHook;
+};
+
+template <serial::detail::Record T>
+bool SaveDataService::SaveData(const T& data, const std::string& fileName, bool useCustomSerializer) {
+  std::string json;
+  if (useCustomSerializer) {
+    std::string error;
+    json = _customSerializer.Serialize(data, false, &error);
+    if (!error.empty()) {
+      LogSaveFailure(fileName, error);
+      return false;
+    }
+  } else if constexpr (detail::PlainStorable<T>()) {
+    json = serial::ToJson(data);
+  } else {
+    LogSaveFailure(fileName, "The record needs the structured serializer.");
+    return false;
+  }
+  return SaveJsonSafely(json, fileName, [this, useCustomSerializer](const std::string& path) {
+    T probe{};
+    return TryLoadFromPath(path, useCustomSerializer, probe);
+  });
+}
+
+template <serial::detail::Record T>
+std::optional<T> SaveDataService::LoadData(const std::string& fileName, bool useCustomSerializer) {
+  T data{};
+  const std::string mainPath = GetFilePath(fileName);
+  const std::string backupPath = GetBackupFilePath(fileName);
+  if (TryLoadFromPath(mainPath, useCustomSerializer, data)) {
+    RememberGoodMain(mainPath);
+    CopyFileIfExists(mainPath, backupPath);
+    return data;
+  }
+  engine::Log::Warning("Main save '" + fileName + "' is missing or corrupted. Trying backup.");
+  if (TryLoadFromPath(backupPath, useCustomSerializer, data)) {
+    CopyFileIfExists(backupPath, mainPath);
+    return data;
+  }
+  engine::Log::Warning("Both main and backup save '" + fileName + "' are missing or corrupted. Skipping.");
+  return std::nullopt;
+}
+
+template <serial::detail::Record T>
+bool SaveDataService::TryLoadFromPath(const std::string& filePath, bool useCustomSerializer, T& data) const {
+  if (!FileExists(filePath)) return false;
+  std::string text;
+  std::string error;
+  if (!ReadFileText(filePath, text, error)) {
+    LogLoadFailure(filePath, error);
+    return false;
+  }
+  if (IsBlank(text)) return false;
+  T record{};
+  bool ok = false;
+  if (useCustomSerializer) {
+    ok = _customSerializer.Deserialize(text, record, &error);
+  } else if constexpr (detail::PlainStorable<T>()) {
+    ok = serial::FromJson(text, record, &error);
+  } else {
+    error = "The record needs the structured serializer.";
+  }
+  if (!ok) {
+    LogLoadFailure(filePath, error);
+    return false;
+  }
+  data = std::move(record);
+  return true;
+}
+
+}  // namespace Services

@@ -1,0 +1,28 @@
+#pragma once
+// The records of the achievements file ("TrophiesData").
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/json/record.h"
+
+namespace SaveWrappers {
+
+// One reached achievement.
+struct TrophyData {
+  TrophyData() = default;
+  TrophyData(int id, std::string achievementDate, bool isReached)
+      : Id(id), AchievementDate(std::move(achievementDate)), IsReached(isReached) {}
+
+  int Id = 0;                   // the TrophyType value
+  std::string AchievementDate;  // as the achievement gives it
+  bool IsReached = false;
+};
+SERIAL_RECORD(TrophyData, Id, AchievementDate, IsReached)
+
+struct TrophiesListWrapper {
+  std::vector<TrophyData> Trophies;
+};
+SERIAL_RECORD(TrophiesListWrapper, Trophies)
+
+}  // namespace SaveWrappers

@@ -1,0 +1,82 @@
+#include "core/time/time_service.h"
+
+#include <chrono>
+
+#include "core/time/sntp.h"
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+
+namespace Services {
+namespace {
+bool Reachable() {
+  return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
+}
+std::chrono::milliseconds ReceiveTimeout(const ServiceConfigs::TimeServiceConfig& c) {
+  return std::chrono::milliseconds(std::max(0, c.RealTimeRecieveTimeOutSeconds) * 1000LL);
+}
+}  // namespace
+
+TimeService::TimeService(ServiceConfigs::TimeServiceConfig cfg) : config(std::move(cfg)) {
+  const double interval = std::max(1, config.GetRealTimeTimeoutSeconds);
+  getRealtimeRequestInterval = rx::Interval(interval, /*unscaled=*/true).Subscribe([this](int64_t) { TryGetRealTime(); });
+  TryGetRealTimeBlocking();
+}
+
+TimeService::~TimeService() { Dispose(); }
+
+void TimeService::Dispose() {
+  getRealtimeRequestInterval.Dispose();
+  exchangePoll_.Dispose();
+  exchange_.reset();
+}
+
+base::DateTime TimeService::CurrentTime() const {
+  if (!currentTime) return engine::Time::UtcNow();
+  const float elapsed = engine::Time::RealtimeSinceStartup() - timeBeforeResponce;
+  return *currentTime + base::TimeSpan::FromSeconds(elapsed);
+}
+
+// The start-up attempt may hold the boot, bounded by the time-out (name lookup included).
+void TimeService::TryGetRealTimeBlocking() {
+  if (!Reachable()) return;
+  const auto request = Sntp::Request();
+  auto answer = net::Exchange(config.Server, static_cast<uint16_t>(config.Port), request, ReceiveTimeout(config));
+  if (answer) Accept(answer.Value());
+}
+
+void TimeService::TryGetRealTime() {
+  if (IsCurrentTimeLoaded() || exchange_ || !Reachable()) return;
+  const auto request = Sntp::Request();
+  exchange_ = std::make_unique<net::UdpExchange>();
+  exchange_->Start(config.Server, static_cast<uint16_t>(config.Port), request, ReceiveTimeout(config));
+  exchangePoll_ = rx::EveryUpdate().Subscribe([this](int64_t) { PollExchange(); });
+}
+
+void TimeService::PollExchange() {
+  if (!exchange_) return;
+  const net::ExchangeState state = exchange_->Poll();
+  if (state == net::ExchangeState::Pending) return;
+  std::vector<uint8_t> answer;
+  if (state == net::ExchangeState::Done) answer = exchange_->Answer();
+  exchange_.reset();
+  exchangePoll_.Dispose();
+  if (!answer.empty()) Accept(answer);
+}
+
+bool TimeService::Accept(const std::vector<uint8_t>& answer) {
+  std::string why;
+  const auto ms = Sntp::TransmitMilliseconds(answer, &why);
+  if (!ms) {
+    engine::Log::Warning("[TimeService] Ignored a network-time " + why + ".");
+    return false;
+  }
+  currentTime = Sntp::FromNtpMilliseconds(*ms);
+  timeBeforeResponce = engine::Time::RealtimeSinceStartup();
+  getRealtimeRequestInterval.Dispose();
+  engine::Log::Info("Connected to timeService. Current time: " + CurrentTime().ToIso8601());
+  currentTimeLoaded_.Invoke();
+  return true;
+}
+
+}  // namespace Services

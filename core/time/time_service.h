@@ -1,0 +1,46 @@
+#pragma once
+// The one trusted clock: a network-time answer advanced by the real time elapsed since it
+// arrived; the device's UTC time until then. Asks at creation, then at a fixed interval until one
+// answer arrives.
+#include <memory>
+#include <optional>
+
+#include "core/time/time_service_config.h"
+#include "platform/base/datetime.h"
+#include "platform/base/event.h"
+#include "platform/di/container.h"
+#include "platform/net/udp_exchange.h"
+#include "platform/rx/rx.h"
+
+namespace Services {
+
+class TimeService : public di::IDisposable {
+ public:
+  explicit TimeService(ServiceConfigs::TimeServiceConfig config);
+  ~TimeService() override;
+  TimeService(const TimeService&) = delete;
+  TimeService& operator=(const TimeService&) = delete;
+
+  base::DateTime CurrentTime() const;
+  bool IsCurrentTimeLoaded() const { return currentTime.has_value(); }
+  // Raised once, when the answer arrives.
+  base::Event<>& CurrentTimeLoaded() { return currentTimeLoaded_; }
+  void Dispose() override;
+
+ private:
+  void TryGetRealTimeBlocking();
+  void TryGetRealTime();
+  void PollExchange();
+  bool Accept(const std::vector<uint8_t>& answer);
+
+  ServiceConfigs::TimeServiceConfig config;
+  std::optional<base::DateTime> currentTime;
+  float timeBeforeResponce = 0;
+  rx::Subscription getRealtimeRequestInterval;
+  // While a repeated attempt is on the wire it is polled once a frame, so no frame waits for it.
+  std::unique_ptr<net::UdpExchange> exchange_;
+  rx::Subscription exchangePoll_;
+  base::Event<> currentTimeLoaded_;
+};
+
+}  // namespace Services
