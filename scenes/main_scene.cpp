@@ -1,14 +1,36 @@
 #include "economy/passive_income.h"
 #include "platform/di/di.h"
+#include "platform/engine/resources.h"
 #include "platform/ui/event_system.h"
+#include "scenes/build/ui_builder.h"
+#include "scenes/installers/bind_installer.h"
+#include "scenes/main_scene_parts.h"
 #include "scenes/scenes.h"
 
 namespace scenes {
 
 void BuildMainScene(engine::Scene& scene) {
-  scene.CreateGameObject("SceneContext").AddComponent<di::SceneContext>();
+  auto& context = scene.CreateGameObject("SceneContext").AddComponent<di::SceneContext>();
   scene.CreateGameObject("EventSystem").AddComponent<ui::EventSystem>();
-  scene.CreateGameObject("PassiveIncome").AddComponent<PassiveIncome>();
+
+  MainSceneParts parts;
+  parts.scene = &scene;
+  // The five main screens, one canvas each, indexed like Screens::MenuScreen.
+  const char* canvasNames[] = {"InvestmentsCanvas", "BusinessesCanvas", "IncomeCanvas", "ItemsCanvas", "ProfileCanvas"};
+  for (int i = 0; i < 5; ++i) {
+    ui::Canvas& canvas = build::MakeCanvas(scene, canvasNames[i], i);
+    build::MakeFill(canvas.gameObject(), "Background").AddComponent<ui::Image>().SetColor(build::palette::Background);
+    parts.menuCanvases[static_cast<size_t>(i)] = &canvas;
+  }
+
+  DIInstallers::BindInstaller& installer = parts.installer;
+  installer._passiveIncome = &scene.CreateGameObject("PassiveIncome").AddComponent<PassiveIncome>();
+  installer._gameLinksConfig = engine::Resources::Load<GameConfigs::GameLinksConfig>("Configs/GameLinksConfig");
+
+  // Each feature adds its objects here, one call a line (see main_scene_parts.h).
+  // ---- feature builders ----
+
+  context.AddInstaller([installer](di::Container& c) { installer.InstallBindings(c); });
 }
 
 }  // namespace scenes
