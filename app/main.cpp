@@ -9,8 +9,10 @@
 #include "app/game_host.h"
 #include "app/options.h"
 #include "app/script_runner.h"
+#include "frontend/window.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
+#include "platform/engine/screen.h"
 
 namespace {
 
@@ -96,19 +98,32 @@ int main(int argc, char** argv) {
   config.dataDir = o.dataDir.empty() ? app::DefaultDataDir(argv[0]) : o.dataDir;
   config.seed = o.seed;
   config.offline = o.offline;
-  config.headless = true;
   // Scripts and --fast runs are deterministic: time moves only with the frames they play.
   config.simulatedClock = o.fast || !o.script.empty();
 
-  if (!o.headless && o.script.empty()) {
-    std::cerr << "gildmoor: this build has no window yet; run with --headless\n";
-    return 2;
-  }
+  const bool window = !o.headless && o.script.empty();
+  config.headless = !window;
   app::GameHost host(config);
   host.Boot();
   int rc = 0;
-  if (!o.script.empty()) rc = RunScript(host, o.script);
-  else RunHeadless(host, o);
+  if (window) {
+    frontend::WindowOptions w;
+    w.runSeconds = o.runSeconds;
+    w.frames = o.frames;
+    w.screenshotPath = o.screenshot;
+    w.fast = o.fast;
+    rc = frontend::RunWindow(host, w);
+  } else {
+    if (!o.script.empty()) rc = RunScript(host, o.script);
+    else RunHeadless(host, o);
+    if (rc == 0 && !o.screenshot.empty() && host.Running()) {
+      std::string error;
+      if (!frontend::RenderScreenshot(host, o.screenshot, engine::Screen::width(), engine::Screen::height(), error)) {
+        std::cerr << "gildmoor: can't write the screenshot: " << error << '\n';
+        rc = 1;
+      }
+    }
+  }
   host.Quit();
   return rc;
 }

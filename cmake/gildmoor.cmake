@@ -1,17 +1,19 @@
 # GM_SKIP_DIRS (repo-relative folders) leaves folders out of a developer build.
 set(GM_SKIP_DIRS "" CACHE STRING "Folders to leave out of this build")
 
-# Adds every immediate subfolder of DIR that has a CMakeLists.txt, in name order.
+# Adds every immediate subfolder of DIR (relative to the current folder; "." for itself) that has
+# a CMakeLists.txt, in name order.
 function(gm_add_subdirectories dir)
-  file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${dir} ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*)
+  cmake_path(ABSOLUTE_PATH dir BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE OUTPUT_VARIABLE base)
+  file(GLOB children RELATIVE ${base} ${base}/*)
   list(SORT children)
   foreach(child ${children})
-    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${child})
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${base}/${child})
     if(rel IN_LIST GM_SKIP_DIRS)
       continue()
     endif()
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${child}/CMakeLists.txt)
-      add_subdirectory(${dir}/${child})
+    if(EXISTS ${base}/${child}/CMakeLists.txt)
+      add_subdirectory(${base}/${child})
     endif()
   endforeach()
 endfunction()

@@ -18,9 +18,9 @@ void BuildBootScene(engine::Scene& scene) {
   MakeText(root, "Title", {{0.5f, 0.62f}, {0, 0}, {900, 200}}, "Gildmoor", 120, palette::Gold);
   MakeText(root, "Subtitle", {{0.5f, 0.62f}, {0, -150}, {900, 80}}, "Build your business empire", 44,
            palette::TextDim);
-  MakeText(root, "LoadingLabel", {{0.5f, 0.2f}, {-40, 0}, {400, 80}}, "Loading", 52, palette::TextLight,
+  MakeText(root, "LoadingLabel", {{0.5f, 0.2f}, {-60, 0}, {300, 80}}, "Loading", 52, palette::TextLight,
            ui::TextAnchor::MiddleRight);
-  ui::Text& dots = MakeText(root, "Dots", {{0.5f, 0.2f}, {170, 0}, {120, 80}}, "", 52, palette::TextLight,
+  ui::Text& dots = MakeText(root, "Dots", {{0.5f, 0.2f}, {150, 0}, {120, 80}}, "", 52, palette::TextLight,
                             ui::TextAnchor::MiddleLeft);
   LoadingScreen& loading = root.AddComponent<LoadingScreen>();
   loading._dotsText = &dots;

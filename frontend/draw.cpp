@@ -1,0 +1,137 @@
+#include "frontend/draw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace frontend {
+namespace {
+
+constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
+
+// The direction of an angle measured clockwise from up, in draw space (y down).
+ImVec2 Direction(float degrees) { return {std::sin(degrees * kDegrees), -std::cos(degrees * kDegrees)}; }
+
+uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(engine::Clamp01(v) * 255.0f)); }
+
+}  // namespace
+
+ImU32 PackColor(engine::Color c, float alpha) {
+  return IM_COL32(Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * alpha));
+}
+
+ImVec2 Painter::Point(engine::Vector2 p) const {
+  const engine::Vector2 d = FlipY(p, height_);
+  return {d.x, d.y};
+}
+
+void Painter::PushClip(const engine::Rect& r) { list_.PushClipRect(TopLeft(r), BottomRight(r), true); }
+
+void Painter::FillRect(const engine::Rect& r, ImU32 color, float rounding) {
+  list_.AddRectFilled(TopLeft(r), BottomRight(r), color, rounding);
+}
+
+void Painter::Texture(ImTextureID texture, const engine::Rect& r, ImU32 tint) {
+  list_.AddImage(texture, TopLeft(r), BottomRight(r), {0, 0}, {1, 1}, tint);
+}
+
+void Painter::RadialFill(const engine::Rect& r, ImTextureID texture, ImU32 tint, float startDegrees,
+                         float sweepDegrees) {
+  if (sweepDegrees < 0) {
+    startDegrees += sweepDegrees;
+    sweepDegrees = -sweepDegrees;
+  }
+  sweepDegrees = std::min(sweepDegrees, 360.0f);
+  if (sweepDegrees <= 0 || r.width <= 0 || r.height <= 0) return;
+  const ImVec2 min = TopLeft(r), max = BottomRight(r);
+  const ImVec2 centre{(min.x + max.x) / 2, (min.y + max.y) / 2};
+  const float hw = r.width / 2, hh = r.height / 2;
+  // Where a ray from the centre leaves the rectangle.
+  auto edgePoint = [&](float degrees) {
+    const ImVec2 d = Direction(degrees);
+    const float tx = std::abs(d.x) > 1e-6f ? hw / std::abs(d.x) : FLT_MAX;
+    const float ty = std::abs(d.y) > 1e-6f ? hh / std::abs(d.y) : FLT_MAX;
+    const float t = std::min(tx, ty);
+    return ImVec2{centre.x + d.x * t, centre.y + d.y * t};
+  };
+  // The outline runs along the edges, so besides both ends only the corners inside the sweep matter.
+  const float corner = std::atan2(hw, hh) / kDegrees;
+  const float corners[] = {corner, 180 - corner, 180 + corner, 360 - corner};
+  const float start = std::fmod(std::fmod(startDegrees, 360.0f) + 360.0f, 360.0f);
+  std::vector<ImVec2> outline{edgePoint(start)};
+  for (float turn = 0; turn < 720; turn += 360)
+    for (float c : corners)
+      if (c + turn > start && c + turn < start + sweepDegrees) outline.push_back(edgePoint(c + turn));
+  outline.push_back(edgePoint(start + sweepDegrees));
+  Fan(centre, outline, texture, {0, 0}, {1, 1}, min, max, tint);
+}
+
+void Painter::Fan(ImVec2 centre, const std::vector<ImVec2>& outline, ImTextureID texture, ImVec2 uvMin,
+                  ImVec2 uvMax, ImVec2 posMin, ImVec2 posMax, ImU32 color) {
+  if (outline.size() < 2) return;
+  const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+  auto uv = [&](ImVec2 p) {
+    if (!texture) return white;
+    const float u = (p.x - posMin.x) / std::max(posMax.x - posMin.x, 1e-6f);
+    const float v = (p.y - posMin.y) / std::max(posMax.y - posMin.y, 1e-6f);
+    return ImVec2{uvMin.x + u * (uvMax.x - uvMin.x), uvMin.y + v * (uvMax.y - uvMin.y)};
+  };
+  if (texture) list_.PushTextureID(texture);
+  const int triangles = static_cast<int>(outline.size()) - 1;
+  list_.PrimReserve(triangles * 3, triangles * 3);
+  for (int i = 0; i < triangles; ++i) {
+    list_.PrimVtx(centre, uv(centre), color);
+    list_.PrimVtx(outline[i], uv(outline[i]), color);
+    list_.PrimVtx(outline[i + 1], uv(outline[i + 1]), color);
+  }
+  if (texture) list_.PopTextureID();
+}
+
+void Painter::Arc(engine::Vector2 centre, float innerRadius, float outerRadius, float startDegrees,
+                  float sweepDegrees, ImU32 color) {
+  if (outerRadius <= 0 || sweepDegrees == 0) return;
+  sweepDegrees = std::clamp(sweepDegrees, -360.0f, 360.0f);
+  const ImVec2 c = Point(centre);
+  const int segments = std::max(2, static_cast<int>(std::ceil(std::abs(sweepDegrees) / 5.0f)));
+  const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+  auto at = [&](float radius, int i) {
+    const ImVec2 d =
+        Direction(startDegrees + sweepDegrees * static_cast<float>(i) / static_cast<float>(segments));
+    return ImVec2{c.x + d.x * radius, c.y + d.y * radius};
+  };
+  if (innerRadius <= 0) {
+    std::vector<ImVec2> outline;
+    for (int i = 0; i <= segments; ++i) outline.push_back(at(outerRadius, i));
+    Fan(c, outline, nullptr, {}, {}, {}, {}, color);
+    return;
+  }
+  list_.PrimReserve(segments * 6, segments * 6);
+  for (int i = 0; i < segments; ++i) {
+    const ImVec2 a = at(innerRadius, i), b = at(outerRadius, i), a2 = at(innerRadius, i + 1),
+                 b2 = at(outerRadius, i + 1);
+    for (ImVec2 p : {a, b, b2, a, b2, a2}) list_.PrimVtx(p, white, color);
+  }
+}
+
+void Painter::Polyline(const std::vector<engine::Vector2>& points, ImU32 color, float thickness) {
+  if (points.size() < 2) return;
+  std::vector<ImVec2> drawn;
+  drawn.reserve(points.size());
+  for (engine::Vector2 p : points) drawn.push_back(Point(p));
+  list_.AddPolyline(drawn.data(), static_cast<int>(drawn.size()), color, ImDrawFlags_None, thickness);
+}
+
+void Painter::RotateSince(int mark, engine::Vector2 pivot, float degrees) {
+  if (degrees == 0) return;
+  // Counter-clockwise on screen for positive angles, as the engine's rotation turns.
+  const float s = std::sin(degrees * kDegrees), co = std::cos(degrees * kDegrees);
+  const ImVec2 p = Point(pivot);
+  for (int i = mark; i < list_.VtxBuffer.Size; ++i) {
+    ImVec2& v = list_.VtxBuffer[i].pos;
+    const float dx = v.x - p.x, dy = v.y - p.y;
+    v = {p.x + dx * co + dy * s, p.y - dx * s + dy * co};
+  }
+}
+
+}  // namespace frontend

@@ -1,0 +1,462 @@
+// Every SDL and ImGui backend call of the game lives in this file: later ImGui versions renamed
+// the backends, and keeping them together keeps such a change to one place.
+#include "frontend/window.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/game_host.h"
+#include "frontend/draw.h"
+#include "frontend/renderer.h"
+#include "platform/engine/log.h"
+#include "platform/engine/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/input_field.h"
+
+namespace frontend {
+namespace {
+
+constexpr SDL_Color kBackground{18, 20, 26, 255};
+constexpr int kMinimumWidth = 180, kMinimumHeight = 320;
+constexpr int kDefaultFrameRate = 60;
+// While minimized no frames run; the loop still wakes now and then to notice a quit.
+constexpr int kMinimizedWaitMs = 250;
+
+struct SdlDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
+using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
+using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
+
+// Holds SDL's video subsystem while it lives.
+class VideoSubsystem {
+ public:
+  VideoSubsystem() = default;
+  VideoSubsystem(const VideoSubsystem&) = delete;
+  VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+  ~VideoSubsystem() {
+    if (up_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  bool Init(std::string& error) {
+    up_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!up_) error = std::string("SDL video could not start: ") + SDL_GetError();
+    return up_;
+  }
+
+ private:
+  bool up_ = false;
+};
+
+// An ImGui context that draws the UI tree through one SDL renderer.
+class UiSession {
+ public:
+  UiSession() = default;
+  UiSession(const UiSession&) = delete;
+  UiSession& operator=(const UiSession&) = delete;
+  ~UiSession();
+  // With a window the SDL2 platform backend runs too (frame timing); offscreen it needs none.
+  bool Start(SDL_Window* window, SDL_Renderer* sdl, std::string& error);
+  // Draws the UI into the renderer's current target, width × height pixels.
+  void Draw(engine::Engine& engine, int width, int height);
+
+ private:
+  SDL_Renderer* sdl_ = nullptr;
+  ImGuiContext* context_ = nullptr;
+  bool platformBackend_ = false;
+  bool rendererBackend_ = false;
+  std::unique_ptr<Renderer> renderer_;
+};
+
+bool UiSession::Start(SDL_Window* window, SDL_Renderer* sdl, std::string& error) {
+  sdl_ = sdl;
+  // Text is rasterised at a few sizes and scaled; linear filtering keeps it smooth. SDL reads
+  // this when textures are made.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  context_ = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+  renderer_ = std::make_unique<Renderer>(sdl);
+  if (!renderer_->Init(error)) return false;
+  if (window) platformBackend_ = ImGui_ImplSDL2_InitForSDLRenderer(window);
+  rendererBackend_ = ImGui_ImplSDLRenderer_Init(sdl);
+  if (!rendererBackend_) error = "the ImGui SDL_Renderer backend could not start";
+  return rendererBackend_;
+}
+
+UiSession::~UiSession() {
+  if (!context_) return;
+  renderer_.reset();  // gives up text measurement and frees its textures first
+  if (rendererBackend_) ImGui_ImplSDLRenderer_Shutdown();
+  if (platformBackend_) ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext(context_);
+}
+
+void UiSession::Draw(engine::Engine& engine, int width, int height) {
+  ImGui_ImplSDLRenderer_NewFrame();  // makes the font texture the first time
+  if (platformBackend_) ImGui_ImplSDL2_NewFrame();
+  ImGuiIO& io = ImGui::GetIO();
+  // The UI is laid out in output pixels, so it is drawn in them too, whatever the window's
+  // units are on a HiDPI screen.
+  io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
+  io.DisplayFramebufferScale = ImVec2(1, 1);
+  if (io.DeltaTime <= 0) io.DeltaTime = 1.0f / kDefaultFrameRate;
+  ImGui::NewFrame();
+  renderer_->Draw(engine, *ImGui::GetBackgroundDrawList(), static_cast<float>(height));
+  ImGui::Render();
+  SDL_SetRenderDrawColor(sdl_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+  SDL_RenderClear(sdl_);
+  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+}
+
+// Draws the UI into a texture of that size and writes it as a PNG.
+bool SavePng(SDL_Renderer* sdl, UiSession& session, engine::Engine& engine, int width, int height,
+             const std::string& path, std::string& error) {
+  TexturePtr target(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!target) {
+    error = std::string("no render target of that size: ") + SDL_GetError();
+    return false;
+  }
+  SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+  if (SDL_SetRenderTarget(sdl, target.get()) != 0) {
+    error = std::string("the renderer can't draw into a texture: ") + SDL_GetError();
+    return false;
+  }
+  session.Draw(engine, width, height);
+  std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  const int read = SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);
+  SDL_SetRenderTarget(sdl, previous);
+  if (read != 0) {
+    error = std::string("the frame could not be read back: ") + SDL_GetError();
+    return false;
+  }
+  if (!stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4)) {
+    error = "'" + path + "' could not be written";
+    return false;
+  }
+  return true;
+}
+
+// The selected input field, when the player is typing into one.
+ui::InputField* TypingField() {
+  ui::EventSystem* events = ui::EventSystem::current();
+  if (!events) return nullptr;
+  engine::GameObject* selected = events->currentSelectedGameObject();
+  if (!selected || !selected->activeInHierarchy()) return nullptr;
+  ui::InputField* field = selected->GetComponent<ui::InputField>();
+  return field && field->IsInteractable() && field->isFocused() ? field : nullptr;
+}
+
+// One window playing the game: events in, frames, drawing and pacing.
+class WindowLoop {
+ public:
+  WindowLoop(app::GameHost& host, const WindowOptions& options, SDL_Window* window, SDL_Renderer* sdl,
+             UiSession& session)
+      : host_(host), options_(options), window_(window), sdl_(sdl), session_(session) {}
+  // Returns the process exit status.
+  int Run();
+
+ private:
+  void HandleEvent(const SDL_Event& e);
+  void HandleWindowEvent(const SDL_WindowEvent& e);
+  void SyncScreen();
+  // Window units (mouse) to engine screen pixels, y up.
+  engine::Vector2 ScreenPoint(float x, float y) const;
+  bool LimitReached() const;
+  void UpdateTextInput();
+
+  app::GameHost& host_;
+  const WindowOptions& options_;
+  SDL_Window* window_;
+  SDL_Renderer* sdl_;
+  UiSession& session_;
+  int width_ = 0, height_ = 0;  // output pixels
+  bool closed_ = false;
+  bool minimized_ = false;
+  bool textInput_ = false;
+  std::map<SDL_FingerID, int> fingers_;  // touches down, by the pointer id each drives
+  double played_ = 0;
+  int64_t frames_ = 0;
+};
+
+int WindowLoop::Run() {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = 0;
+  SyncScreen();
+  while (!closed_ && host_.Running() && !LimitReached()) {
+    SDL_Event e;
+    if (minimized_) {
+      if (SDL_WaitEventTimeout(&e, kMinimizedWaitMs)) HandleEvent(e);
+      last = 0;  // the time away is not a frame
+      continue;
+    }
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    if (closed_ || minimized_ || !host_.Running()) continue;
+
+    const int fps =
+        host_.Engine().targetFrameRate() > 0 ? host_.Engine().targetFrameRate() : kDefaultFrameRate;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    double dt =
+        options_.fast || last == 0 ? host_.Config().frameStep : static_cast<double>(start - last) / frequency;
+    last = start;
+    if (options_.runSeconds) dt = std::min(dt, *options_.runSeconds - played_);
+    SyncScreen();
+    host_.Frame(dt);
+    played_ += dt;
+    ++frames_;
+    UpdateTextInput();
+    session_.Draw(host_.Engine(), width_, height_);
+    SDL_RenderPresent(sdl_);
+    if (!options_.fast) {
+      // Vsync may already have waited; sleep off what is left of the frame so an idle game
+      // doesn't spin a core.
+      const double left = 1.0 / fps - static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+      if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+    }
+  }
+  int status = 0;
+  if (!options_.screenshotPath.empty() && host_.HasEngine()) {
+    std::string error;
+    if (!SavePng(sdl_, session_, host_.Engine(), width_, height_, options_.screenshotPath, error)) {
+      engine::Log::Error("The screenshot could not be saved: " + error);
+      status = 1;
+    }
+  }
+  if (textInput_) SDL_StopTextInput();
+  if (closed_) host_.Quit();
+  return status;
+}
+
+bool WindowLoop::LimitReached() const {
+  return (options_.runSeconds && played_ + 1e-9 >= *options_.runSeconds) ||
+         (options_.frames && frames_ >= *options_.frames);
+}
+
+void WindowLoop::SyncScreen() {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  if (w == width_ && h == height_) return;
+  width_ = w;
+  height_ = h;
+  engine::Screen::SetSize(w, h);
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  float dpi = 0;
+  if (ww > 0 && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) == 0 && dpi > 0)
+    engine::Screen::SetDpi(dpi * static_cast<float>(w) / static_cast<float>(ww));
+}
+
+engine::Vector2 WindowLoop::ScreenPoint(float x, float y) const {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  const float sx = ww > 0 ? static_cast<float>(width_) / static_cast<float>(ww) : 1.0f;
+  const float sy = wh > 0 ? static_cast<float>(height_) / static_cast<float>(wh) : 1.0f;
+  return FlipY({x * sx, y * sy}, static_cast<float>(height_));
+}
+
+void WindowLoop::HandleEvent(const SDL_Event& e) {
+  if (e.type == SDL_QUIT) {
+    closed_ = true;
+    return;
+  }
+  if (e.type == SDL_WINDOWEVENT) {
+    HandleWindowEvent(e.window);
+    return;
+  }
+  if (!host_.Running()) return;
+  ui::EventSystem* events = ui::EventSystem::current();
+  if (!events) return;
+  switch (e.type) {
+    // Touches drive the pointer themselves; the mouse events SDL makes from them are skipped.
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        events->PointerDown(ScreenPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      else
+        events->PointerUp(ScreenPoint(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      events->PointerMove(ScreenPoint(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+      break;
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      int mx = 0, my = 0;
+      SDL_GetMouseState(&mx, &my);
+      events->Scroll(ScreenPoint(static_cast<float>(mx), static_cast<float>(my)),
+                     {e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // Finger positions are fractions of the window.
+      const engine::Vector2 at =
+          FlipY({e.tfinger.x * static_cast<float>(width_), e.tfinger.y * static_cast<float>(height_)},
+                static_cast<float>(height_));
+      if (e.type == SDL_FINGERDOWN) {
+        // Each finger is its own pointer, numbered after the mouse's (0) from the lowest free id.
+        int id = 1;
+        while (std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == id; }))
+          ++id;
+        fingers_[e.tfinger.fingerId] = id;
+        events->PointerDown(at, id);
+        break;
+      }
+      const auto it = fingers_.find(e.tfinger.fingerId);
+      if (it == fingers_.end()) break;
+      if (e.type == SDL_FINGERMOTION) {
+        events->PointerMove(at, it->second);
+      } else {
+        events->PointerUp(at, it->second);
+        fingers_.erase(it);
+      }
+      break;
+    }
+    case SDL_TEXTINPUT:
+      if (TypingField()) events->TypeText(e.text.text);
+      break;
+    case SDL_KEYDOWN:
+      if (!TypingField()) break;
+      if (e.key.keysym.sym == SDLK_BACKSPACE)
+        events->Backspace();
+      else if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && !e.key.repeat)
+        events->Submit();
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowLoop::HandleWindowEvent(const SDL_WindowEvent& e) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      closed_ = true;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      if (!minimized_) host_.Pause();
+      minimized_ = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+      if (minimized_) host_.Resume();
+      minimized_ = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      if (host_.Running()) host_.Engine().Focus(e.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      SyncScreen();
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowLoop::UpdateTextInput() {
+  const bool typing = TypingField() != nullptr;
+  if (typing == textInput_) return;
+  textInput_ = typing;
+  if (typing)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
+}
+
+}  // namespace
+
+int RunWindow(app::GameHost& host, const WindowOptions& options) {
+  if (!host.Running()) {
+    engine::Log::Error("The window was not opened: the game is not running.");
+    return 1;
+  }
+  std::string error;
+  VideoSubsystem video;
+  if (!video.Init(error)) {
+    engine::Log::Error("The window could not be opened: " + error);
+    return 1;
+  }
+  WindowPtr window(SDL_CreateWindow("Gildmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                    options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window) {
+    engine::Log::Error(std::string("The window could not be opened: ") + SDL_GetError());
+    return 1;
+  }
+  SDL_SetWindowMinimumSize(window.get(), kMinimumWidth, kMinimumHeight);
+  const Uint32 vsync = options.fast ? 0 : SDL_RENDERER_PRESENTVSYNC;
+  RendererPtr sdl(
+      SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
+  if (!sdl)
+    sdl.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+  if (!sdl) {
+    engine::Log::Error(std::string("The window has no renderer: ") + SDL_GetError());
+    return 1;
+  }
+  UiSession session;
+  if (!session.Start(window.get(), sdl.get(), error)) {
+    engine::Log::Error("The window can't draw: " + error);
+    return 1;
+  }
+  // SDL starts with text input on; it runs only while an input field is selected.
+  SDL_StopTextInput();
+  return WindowLoop(host, options, window.get(), sdl.get(), session).Run();
+}
+
+bool RenderScreenshot(app::GameHost& host, const std::string& path, int width, int height,
+                      std::string& error) {
+  if (!host.HasEngine() || !host.Running()) {
+    error = "the game is not running";
+    return false;
+  }
+  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+    error =
+        "the screenshot size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range";
+    return false;
+  }
+  // With no window up there may be no display either: use SDL's display-less driver unless
+  // SDL_VIDEODRIVER (which outranks this hint) names another. "dummy" rather than "offscreen":
+  // both draw with the software renderer, but offscreen also loads the EGL and Mesa stack for
+  // nothing. Later windows pick their own driver.
+  const bool videoUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  if (!videoUp) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  VideoSubsystem video;
+  const bool started = video.Init(error);
+  if (!videoUp) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (!started) return false;
+  WindowPtr window(SDL_CreateWindow("Gildmoor", 0, 0, width, height, SDL_WINDOW_HIDDEN));
+  if (!window) {
+    error = std::string("no hidden window to draw with: ") + SDL_GetError();
+    return false;
+  }
+  RendererPtr sdl(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+  if (!sdl) {
+    error = std::string("no software renderer: ") + SDL_GetError();
+    return false;
+  }
+  UiSession session;
+  if (!session.Start(nullptr, sdl.get(), error)) return false;
+  // Lay the UI out for this screen, measuring text with the fonts it will be drawn with.
+  engine::Screen::SetSize(width, height);
+  ui::Canvas::ForceUpdateCanvases();
+  return SavePng(sdl.get(), session, host.Engine(), width, height, path, error);
+}
+
+}  // namespace frontend
