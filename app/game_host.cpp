@@ -50,6 +50,17 @@ void GameHost::Boot() {
   engine_->Scenes().LoadSceneAsync(scenes::kFirstScene);
 }
 
+bool GameHost::IsInMainScene() const {
+  if (!engine_) return false;
+  engine::Scene* s = engine_->Scenes().GetActiveScene();
+  return s && s->name() == scenes::kMainScene && !engine_->Scenes().GetSceneByName(scenes::kFirstScene);
+}
+
+bool GameHost::PlayUntilMainScene(double maxSeconds) {
+  for (double t = 0; t < maxSeconds && Running() && !IsInMainScene(); t += config_.frameStep) Frame(config_.frameStep);
+  return IsInMainScene();
+}
+
 void GameHost::Frame(double dt) {
   if (!Running()) return;
   if (config_.simulatedClock) clock_->Advance(dt);

@@ -48,6 +48,11 @@ class GameHost {
   void Boot();
   bool Running() const { return engine_ && !engine_->HasQuit() && !engine_->QuitRequested(); }
 
+  // Plays frames until the boot scene has handed over to the main scene; false when that does
+  // not happen within `maxSeconds` of play.
+  bool PlayUntilMainScene(double maxSeconds = 60);
+  bool IsInMainScene() const;
+
   // One frame of dt seconds; a simulated clock moves by dt first.
   void Frame(double dt);
   // Plays frames of frameStep until `seconds` of play have passed (simulated clock only).

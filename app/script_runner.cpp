@@ -82,6 +82,11 @@ bool ParseScript(std::string_view source, std::vector<ScriptAction>& out, std::s
 }
 
 bool ScriptRunner::Run(const std::vector<ScriptAction>& actions, std::string& error) {
+  // A script plays the game, so it starts once the game is in its main scene.
+  if (!host_.IsInMainScene() && host_.Running() && !host_.PlayUntilMainScene()) {
+    error = "the game did not reach its main scene";
+    return false;
+  }
   for (const ScriptAction& a : actions) {
     if (!Step(a, error)) {
       error = "line " + std::to_string(a.line) + ": " + error;
@@ -95,7 +100,9 @@ bool ScriptRunner::Run(const std::vector<ScriptAction>& actions, std::string& er
 bool ScriptRunner::Step(const ScriptAction& a, std::string& error) {
   if (a.verb == "restart") {
     host_.Restart();
-    return true;
+    if (host_.PlayUntilMainScene()) return true;
+    error = "the game did not reach its main scene after the restart";
+    return false;
   }
   if (a.verb == "quit") {
     host_.Quit();

@@ -1,3 +1,6 @@
+#include "core/localization/localization_initializer.h"
+#include "core/remote_config/analytics_sdk_initializer.h"
+#include "core/remote_config/remote_config_initializer.h"
 #include "core/startup/app_start_manager.h"
 #include "core/startup/loading_screen.h"
 #include "platform/ui/event_system.h"
@@ -34,9 +37,17 @@ void BuildBootScene(engine::Scene& scene) {
   loading.notEnoughDiskSpace = &disk;
   popup.SetActive(false);
 
+  // The start-up modules, each on its own object, awake before the boot manager starts them.
+  auto& localization = scene.CreateGameObject("LocalizationInitializer").AddComponent<Game::Localization::LocalizationInitializer>();
+  auto& analytics = scene.CreateGameObject("AnalyticsSdkInitializer").AddComponent<AnalyticsSdkInitializer>();
+  analytics._isAnalyticsEnabled = true;
+  analytics._isCrashReportingEnabled = true;
+  auto& remoteConfig = scene.CreateGameObject("RemoteConfigInitializer").AddComponent<RemoteConfigInitializer>();
+
   auto& manager = scene.CreateGameObject("AppStartManager").AddComponent<AppStartManager>();
-  // The start-up modules, in the order they run.
-  manager._initializerObjects = {};
+  // In the order they run; the analytics module must come before remote configuration, which
+  // otherwise waits for it.
+  manager._initializerObjects = {&localization, &analytics, &remoteConfig};
 }
 
 }  // namespace scenes

@@ -1,4 +1,5 @@
 #include "economy/passive_income.h"
+#include "monetisation/ads/ads_controller.h"
 #include "platform/di/di.h"
 #include "platform/engine/resources.h"
 #include "platform/ui/event_system.h"
@@ -26,9 +27,14 @@ void BuildMainScene(engine::Scene& scene) {
   DIInstallers::BindInstaller& installer = parts.installer;
   installer._passiveIncome = &scene.CreateGameObject("PassiveIncome").AddComponent<PassiveIncome>();
   installer._gameLinksConfig = engine::Resources::Load<GameConfigs::GameLinksConfig>("Configs/GameLinksConfig");
+  installer._adsController = &scene.CreateGameObject("AdsController").AddComponent<Ads::AdsController>();
 
   // Each feature adds its objects here, one call a line (see main_scene_parts.h).
   // ---- feature builders ----
+  BuildWallet(parts);
+  BuildIncomeScreen(parts);
+  BuildTabShell(parts);
+  BuildLanguageMenu(parts);
 
   context.AddInstaller([installer](di::Container& c) { installer.InstallBindings(c); });
 }

@@ -17,5 +17,9 @@ struct MainSceneParts {
 };
 
 // ---- feature builder declarations ----
+void BuildLanguageMenu(MainSceneParts& parts);
+void BuildIncomeScreen(MainSceneParts& parts);
+void BuildWallet(MainSceneParts& parts);
+void BuildTabShell(MainSceneParts& parts);
 
 }  // namespace scenes

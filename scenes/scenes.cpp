@@ -5,8 +5,8 @@
 namespace scenes {
 
 void RegisterScenes(engine::SceneManager& manager) {
-  manager.Register("BootScene", BuildBootScene);
-  manager.Register("MainSceneNewDesign", BuildMainScene);
+  manager.Register(kFirstScene, BuildBootScene);
+  manager.Register(kMainScene, BuildMainScene);
 }
 
 DIInstallers::ProjectInstaller MakeProjectInstaller() {

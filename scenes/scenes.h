@@ -6,6 +6,7 @@
 namespace scenes {
 
 inline constexpr const char* kFirstScene = "BootScene";
+inline constexpr const char* kMainScene = "MainSceneNewDesign";
 
 void RegisterScenes(engine::SceneManager& manager);
 // The project installer with the values the editor gives it.

@@ -36,7 +36,16 @@
 namespace SaveWrappers {
 struct TimeData;
 struct SessionData;
+struct BalanceData;
+struct TotalEarningEventData;
+struct PiggyBankData;
+struct LocalizationData;
+struct IncomeData;
+struct AutoclickData;
 }  // namespace SaveWrappers
+namespace Services::PiggyBank {
+struct PiggyBankRecord;
+}  // namespace Services::PiggyBank
 
 namespace Services {
 
@@ -182,6 +191,33 @@ class SaveDataService {
   std::optional<SaveWrappers::TimeData> LoadTimeToExit();
   void SaveSessionData(const SaveWrappers::SessionData& sessionData);
   std::optional<SaveWrappers::SessionData> LoadSessionData();
+  // economy/income (income_save.cpp): "IncomeData" and "AutoclickData"; the loads give none when no
+  // file yields a record.
+  void SaveIncomeData(int currentLevel, float totalEarning, const std::string& incomeVariantId);
+  std::optional<SaveWrappers::IncomeData> LoadIncomeData();
+  void SaveAutoclickData(const SaveWrappers::AutoclickData& autoclickData);
+  std::optional<SaveWrappers::AutoclickData> LoadAutoclickData();
+  // core/localization (localization_save.cpp): "LocalizationData", none when no file yields it.
+  void SaveLocalizationData(int languageID);
+  std::optional<SaveWrappers::LocalizationData> LoadLocalizationData();
+  // economy/wallet (wallet_save.cpp): "PlayerBalance", "TotalEarning", "TotalEarningFlags". The id
+  // lists are the recent once-only grant ids, oldest first; the saves return whether the file holds
+  // the record, and the loads give none (0 for the total) when no file yields one.
+  bool SaveBalance(double balanceValue, int ticketsCount, const std::vector<std::string>& offlineIncomeTransactionIds,
+                   const std::vector<std::string>& questRewardTransactionIds);
+  std::optional<SaveWrappers::BalanceData> LoadBalance();
+  bool SaveTotalEarning(double totalEarning);
+  double LoadTotalEarning();
+  bool SaveTotalEarningFlags(const std::vector<bool>& flags);
+  std::optional<SaveWrappers::TotalEarningEventData> LoadTotalEarningFlags();
+  // core/analytics (first_purchase_save.cpp): "FirstPurchaseTrackedData"; the load is false when no
+  // file yields a record.
+  void SaveFirstPurchaseTracked(bool value);
+  bool LoadFirstPurchaseTracked();
+  // core/piggybank (piggy_bank_save.cpp): the journal, with the structured serializer and its "$type"
+  // tags; the load gives an empty journal when no file yields one.
+  void SavePiggyBank(const std::vector<std::shared_ptr<PiggyBank::PiggyBankRecord>>& piggyBankRecords);
+  SaveWrappers::PiggyBankData LoadPiggyBank();
 
  private:
   static constexpr std::string_view TrophiesDataKey = "TrophiesData";

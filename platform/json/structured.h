@@ -37,6 +37,11 @@ class StructuredSerializer {
   // keeps the name it was first registered with; registering it again adds another base.
   template <class Derived, class Base>
   void Register(std::string typeName);
+  // Whether a kind has been registered (under any base).
+  template <class T>
+  bool IsRegistered() const {
+    return kinds_.count(std::type_index(typeid(T))) > 0;
+  }
 
   // Returns the text, or "" with the reason in `error` when a pointer holds a kind that was not
   // registered as a kind of its declared type. Indented output uses 2 spaces.

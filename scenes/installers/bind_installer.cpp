@@ -2,6 +2,18 @@
 
 #include "economy/passive_income.h"
 // ---- includes of bound types ----
+#include "monetisation/ads/ads_controller.h"
+#include "monetisation/iap/purchase_states.h"
+#include "core/analytics/analytics_sdk_events_service.h"
+#include "core/piggybank/piggy_bank_service.h"
+#include "economy/income/income.h"
+#include "assets/crypto/crypto_exchange.h"
+#include "assets/crypto/my_coins.h"
+#include "assets/real_estate/building_properties.h"
+#include "assets/real_estate/my_property.h"
+#include "assets/stocks/my_shares.h"
+#include "economy/wallet/player_wallet.h"
+#include "core/internet/internet_checker.h"
 
 namespace DIInstallers {
 
@@ -10,23 +22,34 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   // 1 QuestGameplayBridge: new component on a new object of its own, single, eager
   // 2-4 BuildingsCatalog, StockCatalog, CryptoCatalog: configuration assets
   // 5 AdsController
+  BindAsSingle(c, _adsController);
   // 6 PlayerWallet
+  BindAsSingle(c, _wallet);
   // 7 MyCompanies
   // 8-11 MyShares, MyProperty, MyCoins, BuildingProperties
+  BindAsSingle(c, _myShares);
+  BindAsSingle(c, _myProperty);
+  BindAsSingle(c, _myCoins);
+  BindAsSingle(c, _buildingProperties);
   // 12 Income
+  BindAsSingle(c, _income);
   // 13 CryptoExchange
+  BindAsSingle(c, _cryptoExchange);
   // 14 UpdateIncomeTimer
   // 15 business configuration assets
   // 16 IAPBusinessSlotsConfig
   // 17 TrophyView
   // 18 IAPController
   // 19-22 IAPPermanentBoostState, IAPSpecialistsState, IAPStarterPackState, IAPNoAdsState (on first request)
+  c.Bind<IAP::IAPPermanentBoostState>().AsSingle();
   // 23 DailyRewardController
   // 24 MmaOpponentPool
   // 25 PiggyBankService: new component on a new object of its own, single, on first request
+  c.Bind<Services::PiggyBank::PiggyBankService>().FromNewComponentOnNewGameObject().AsSingle();
   // 26 PassiveIncome
   BindAsSingle(c, _passiveIncome);
   // 27 AnalyticEventsService: the scene's own sink, eager
+  c.Bind<AnalyticEvents::AnalyticEventsService>().To<AnalyticEvents::AnalyticsSdkEventsService>().AsSingle().NonLazy();
   // 28 GameLinksConfig
   if (_gameLinksConfig)
     c.Bind<GameConfigs::GameLinksConfig>()
@@ -35,6 +58,7 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   // 29 SpecialistInfoPopup, SpecialistOfferPopup
   // 30 OfflineIncomePopup
   // 31 InternetChecker
+  BindAsSingle(c, _internetChecker);
 }
 
 }  // namespace DIInstallers

@@ -8,6 +8,19 @@
 
 class PassiveIncome;
 // ---- forward declarations of bound types ----
+namespace Ads {
+class AdsController;
+}
+class Income;
+class PlayerWallet;
+namespace Items {
+class MyShares;
+class MyProperty;
+class MyCoins;
+class BuildingProperties;
+class CryptoExchange;
+}  // namespace Items
+class InternetChecker;
 
 namespace DIInstallers {
 
@@ -17,6 +30,15 @@ class BindInstaller {
   PassiveIncome* _passiveIncome = nullptr;
   std::shared_ptr<const GameConfigs::GameLinksConfig> _gameLinksConfig;
   // ---- fields ----
+  Ads::AdsController* _adsController = nullptr;
+  Income* _income = nullptr;
+  PlayerWallet* _wallet = nullptr;
+  Items::MyShares* _myShares = nullptr;
+  Items::MyProperty* _myProperty = nullptr;
+  Items::MyCoins* _myCoins = nullptr;
+  Items::BuildingProperties* _buildingProperties = nullptr;
+  Items::CryptoExchange* _cryptoExchange = nullptr;
+  InternetChecker* _internetChecker = nullptr;
 
   void InstallBindings(di::Container& container) const;
 

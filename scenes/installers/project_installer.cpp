@@ -1,6 +1,7 @@
 #include "scenes/installers/project_installer.h"
 
-#include "core/analytics/analytic_events_service.h"
+#include "core/analytics/analytics_sdk_events_service.h"
+#include "core/remote_config/ads_remote_config.h"
 #include "core/save/save_data_service.h"
 #include "core/time/session_service.h"
 #include "core/time/time_service.h"
@@ -29,6 +30,8 @@ void ProjectInstaller::InstallBindings(di::Container& c) const {
       })
       .AsSingle()
       .NonLazy();
+  c.Bind<AnalyticEvents::AnalyticEventsService>().To<AnalyticEvents::AnalyticsSdkEventsService>().AsSingle().NonLazy();
+  c.Bind<AdsRemoteConfig>().AsSingle().NonLazy();
 
   std::shared_ptr<const Quests::QuestConfig> questConfig =
       _questConfig ? _questConfig : engine::Resources::Load<Quests::QuestConfig>("Quests/QuestConfig");

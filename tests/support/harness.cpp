@@ -46,20 +46,9 @@ GameHarness::GameHarness(HarnessOptions o) {
 
 GameHarness::~GameHarness() { host_.reset(); }
 
-bool GameHarness::IsInMainScene() const {
-  if (!host_->HasEngine()) return false;
-  engine::Scene* s = host_->Engine().Scenes().GetActiveScene();
-  return s && s->name() == "MainSceneNewDesign" && !host_->Engine().Scenes().GetSceneByName("BootScene");
-}
-
 bool GameHarness::BootToMain(double maxSeconds) {
   host_->Boot();
-  const double step = host_->Config().frameStep;
-  for (double t = 0; t < maxSeconds && host_->Running(); t += step) {
-    host_->Frame(step);
-    if (IsInMainScene()) return true;
-  }
-  return IsInMainScene();
+  return host_->PlayUntilMainScene(maxSeconds);
 }
 
 bool GameHarness::Restart(double maxSeconds) {

@@ -41,7 +41,7 @@ class GameHarness {
   // Boots and plays frames until the main scene is the active scene; false if it never gets there.
   bool BootToMain(double maxSeconds = 30);
   void Boot() { host_->Boot(); }
-  bool IsInMainScene() const;
+  bool IsInMainScene() const { return host_->IsInMainScene(); }
 
   void Frames(int64_t n = 1) { host_->PlayFrames(n); }
   void Play(double seconds) { host_->Play(seconds); }

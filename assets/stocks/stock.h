@@ -1,0 +1,20 @@
+#pragma once
+// One listed company of the stock market, which is also its row in the market list. The stock
+// market creates, steps and saves the stocks; other parts only read them.
+#include "platform/engine/object.h"
+
+namespace Items {
+
+class Stock : public engine::Behaviour {
+ public:
+  int Id() const { return _id; }                    // index of its entry in the stock catalog
+  float Price() const { return _price; }            // current price of one share
+  float Divestments() const { return _divestments; }  // dividend rate, percent per hour
+
+ private:
+  int _id = 0;
+  float _price = 0;
+  float _divestments = 0;
+};
+
+}  // namespace Items

@@ -1,0 +1,32 @@
+#pragma once
+// The five main screens and the one now in front.
+#include <cstdint>
+
+namespace Game::UI::Components {
+class MenuViewer;
+}
+
+namespace Screens {
+
+// The value of a screen is also the index of its canvas and of its tab button.
+enum class MenuScreen : int32_t { Investments = 0, Businesses = 1, Income = 2, Items = 3, Profile = 4 };
+
+inline constexpr int kMenuScreenCount = 5;
+
+// The screen in front, for components that behave differently on it. It outlives the scene and
+// is overwritten when the next main scene starts.
+class CurrentScreenContext {
+ public:
+  CurrentScreenContext() = delete;
+
+  static MenuScreen ActiveScreen() { return activeScreen_; }
+
+ private:
+  // Only the tab shell moves the front screen.
+  friend class Game::UI::Components::MenuViewer;
+  static void SetActiveScreen(MenuScreen screen) { activeScreen_ = screen; }
+
+  static inline MenuScreen activeScreen_ = MenuScreen::Investments;
+};
+
+}  // namespace Screens

@@ -1,0 +1,41 @@
+// The language picker of the Profile screen: a button with the chosen language, opening a menu of
+// the eight languages.
+#include "core/localization/localization_helper.h"
+#include "core/localization/localization_switcher.h"
+#include "scenes/build/ui_builder.h"
+#include "scenes/main_scene_parts.h"
+
+namespace scenes {
+
+using namespace build;
+
+void BuildLanguageMenu(MainSceneParts& parts) {
+  engine::GameObject& profile = parts.menuCanvases[4]->gameObject();
+  engine::GameObject& root = MakeRect(profile, "Language", {{0.5f, 1}, {0, -260}, {900, 140}, {0.5f, 1}});
+  auto& switcher = root.AddComponent<Game::Localization::LocalizationSwitcher>();
+
+  ui::Button& open = MakeButton(root, "LanguageButton", {{0.5f, 0.5f}, {0, 0}, {900, 140}}, "", palette::PanelLight, 44);
+  switcher.currentLanguage = open.gameObject().Find("Label")->GetComponent<ui::Text>();
+  open.onClick.AddListener([s = engine::Ref(&switcher)] {
+    if (s) s->OpenCloseMenu();
+  });
+
+  engine::GameObject& menu = MakeImage(root, "Menu", {{0.5f, 0}, {0, -20}, {900, 8 * 120 + 40}, {0.5f, 1}}, palette::Panel)
+                                 .gameObject();
+  switcher.menu = &menu;
+  switcher.iconOn = "Sprites/UI/RadioOn";
+  switcher.iconOff = "Sprites/UI/RadioOff";
+  for (int id = 0; id < Game::Localization::LocalizationHelper::kLanguageCount; ++id) {
+    const float y = -20.0f - 120.0f * static_cast<float>(id);
+    ui::Button& b = MakeButton(menu, "Language" + std::to_string(id), {{0.5f, 1}, {0, y}, {860, 110}, {0.5f, 1}},
+                               Game::Localization::LocalizationHelper::GetLanguageById(id), palette::PanelLight, 40);
+    switcher.buttonIcons.push_back(
+        &MakeImage(b.gameObject(), "Icon", {{0, 0.5f}, {60, 0}, {60, 60}}, palette::Gold, switcher.iconOff));
+    b.onClick.AddListener([s = engine::Ref(&switcher), id] {
+      if (s) s->SetLocalization(id);
+    });
+  }
+  menu.SetActive(false);
+}
+
+}  // namespace scenes

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/save/save_data_service.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+TEST(FirstPurchaseTrackedTest, FlagSurvivesARestart) {
+  testsupport::TempDir dir;
+  {
+    Services::SaveDataService save(dir.Path().string(), nullptr);
+    EXPECT_FALSE(save.LoadFirstPurchaseTracked());  // no file yet
+    save.SaveFirstPurchaseTracked(true);
+  }
+  std::ifstream in(dir / "FirstPurchaseTrackedData.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), R"({"IsFirstPurchaseTracked":true})");
+
+  Services::SaveDataService restarted(dir.Path().string(), nullptr);
+  EXPECT_TRUE(restarted.LoadFirstPurchaseTracked());
+  restarted.SaveFirstPurchaseTracked(false);
+  EXPECT_FALSE(restarted.LoadFirstPurchaseTracked());
+}
+
+TEST(FirstPurchaseTrackedTest, UnreadableFileCountsAsNotReported) {
+  testsupport::TempDir dir;
+  std::ofstream(dir / "FirstPurchaseTrackedData.json") << "{broken";
+  Services::SaveDataService save(dir.Path().string(), nullptr);
+  EXPECT_FALSE(save.LoadFirstPurchaseTracked());
+}
+
+}  // namespace
