@@ -42,6 +42,10 @@ struct PiggyBankData;
 struct LocalizationData;
 struct IncomeData;
 struct AutoclickData;
+struct NoAdsSaveData;
+struct StarterPackSaveData;
+struct PermanentBoostSaveData;
+struct SpecialistsSaveData;
 }  // namespace SaveWrappers
 namespace Services::PiggyBank {
 struct PiggyBankRecord;
@@ -191,6 +195,16 @@ class SaveDataService {
   std::optional<SaveWrappers::TimeData> LoadTimeToExit();
   void SaveSessionData(const SaveWrappers::SessionData& sessionData);
   std::optional<SaveWrappers::SessionData> LoadSessionData();
+  // monetisation/iap (purchase_save.cpp): "NoAdsData", "StarterPackData", "PurchasedPermanentBoostData"
+  // and "Specialists"; the loads give none when no file yields a record.
+  void SaveNoAdsData(const SaveWrappers::NoAdsSaveData& data);
+  std::optional<SaveWrappers::NoAdsSaveData> LoadNoAdsData();
+  void SaveStarterPackData(const SaveWrappers::StarterPackSaveData& data);
+  std::optional<SaveWrappers::StarterPackSaveData> LoadStarterPackData();
+  void SavePermanentBoostData(const SaveWrappers::PermanentBoostSaveData& data);
+  std::optional<SaveWrappers::PermanentBoostSaveData> LoadPermanentBoostData();
+  void SaveSpecialistsData(const SaveWrappers::SpecialistsSaveData& data);
+  std::optional<SaveWrappers::SpecialistsSaveData> LoadSpecialistsData();
   // economy/income (income_save.cpp): "IncomeData" and "AutoclickData"; the loads give none when no
   // file yields a record.
   void SaveIncomeData(int currentLevel, float totalEarning, const std::string& incomeVariantId);

@@ -42,6 +42,9 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   // 18 IAPController
   // 19-22 IAPPermanentBoostState, IAPSpecialistsState, IAPStarterPackState, IAPNoAdsState (on first request)
   c.Bind<IAP::IAPPermanentBoostState>().AsSingle();
+  c.Bind<IAP::IAPSpecialistsState>().AsSingle();
+  c.Bind<IAP::IAPStarterPackState>().AsSingle();
+  c.Bind<IAP::IAPNoAdsState>().AsSingle();
   // 23 DailyRewardController
   // 24 MmaOpponentPool
   // 25 PiggyBankService: new component on a new object of its own, single, on first request
