@@ -46,7 +46,11 @@ struct NoAdsSaveData;
 struct StarterPackSaveData;
 struct PermanentBoostSaveData;
 struct SpecialistsSaveData;
+struct SFSListWrapper;
 }  // namespace SaveWrappers
+namespace Companies {
+class MyCompany;
+}  // namespace Companies
 namespace Services::PiggyBank {
 struct PiggyBankRecord;
 }  // namespace Services::PiggyBank
@@ -195,6 +199,11 @@ class SaveDataService {
   std::optional<SaveWrappers::TimeData> LoadTimeToExit();
   void SaveSessionData(const SaveWrappers::SessionData& sessionData);
   std::optional<SaveWrappers::SessionData> LoadSessionData();
+  // companies/store_fabric_salon (store_fabric_salon_save.cpp): "StoreFabricaSalonData", indented, with the
+  // text check; only the salons, factories and stores of the list are written. The load gives none when
+  // no file yields a record.
+  bool SaveStoreFabricSalonData(const std::vector<Companies::MyCompany*>& businesses);
+  std::optional<SaveWrappers::SFSListWrapper> LoadStoreFabricSalonData();
   // monetisation/iap (purchase_save.cpp): "NoAdsData", "StarterPackData", "PurchasedPermanentBoostData"
   // and "Specialists"; the loads give none when no file yields a record.
   void SaveNoAdsData(const SaveWrappers::NoAdsSaveData& data);
