@@ -174,15 +174,18 @@ void MyCompany::ReduceCompanyUpgrade(const Services::PiggyBank::CompanyUpgradeRe
   }
   // Row i is the upgrade from level i + 1, so going down from fromLevel to toLevel undoes rows
   // toLevel - 1 .. fromLevel - 2.
-  for (int row = toLevel - 1; row <= fromLevel - 2; ++row) {
-    if (const UpgradeBusinessLevels* levels = UpgradeRow(row)) BaseIncomePerHour -= levels->IncomeUpgrade;
-  }
+  for (int row = toLevel - 1; row <= fromLevel - 2; ++row) BaseIncomePerHour -= UpgradeIncomeStep(row);
   CompanyLevel = toLevel;
   Capitalization -= companyUpgradeRecord.UpgradePrice;
   SetUpgradeData(CompanyLevel);
   RecalculateIncome();
   FireMoneyMovement(Services::MoneyMovementCatalog::TypeRefund, companyUpgradeRecord.UpgradePrice);
   SignalBus<SignalArgs<int>>::Fire(SignalNames::COMPANY_TIMER_COMPLETED, SignalArgs<int>(CompanyID));
+}
+
+float MyCompany::UpgradeIncomeStep(int row) const {
+  const UpgradeBusinessLevels* levels = UpgradeRow(row);
+  return levels ? levels->IncomeUpgrade : 0.0f;
 }
 
 // ---- Creation and restore

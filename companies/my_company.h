@@ -175,6 +175,9 @@ class MyCompany : public engine::Behaviour, public di::IInjectable, public INoti
   // What a running upgrade returns when it is cancelled (the clock went back past its start, or a
   // reversal finds it running): its price, unless a kind's upgrade costs something else.
   virtual float CancelledUpgradeRefund() const { return UpgradePrice; }
+  // The income one upgrade row added (read bounded), which a reversal takes back; a kind with
+  // tables of its own answers from them.
+  virtual float UpgradeIncomeStep(int row) const;
 
   void CheckUpgradeTimer();
   void CheckBoostTimer();

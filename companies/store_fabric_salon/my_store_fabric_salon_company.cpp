@@ -118,31 +118,11 @@ const StoreFabricSalonLevel* MyStoreFabricSalonCompany::StarRow(int row) const {
   return &(*table)[static_cast<size_t>(row)];
 }
 
-void MyStoreFabricSalonCompany::ReduceCompanyUpgrade(
-    const Services::PiggyBank::CompanyUpgradeRecord& companyUpgradeRecord) {
-  if (IdForStars == 0) {
-    MyCompany::ReduceCompanyUpgrade(companyUpgradeRecord);
-    return;
-  }
-  if (IsTimerRunning) CancelRunningUpgrade();
-  const int fromLevel = CompanyLevel;
-  int toLevel = fromLevel - companyUpgradeRecord.UpgradeCount;
-  if (toLevel < 1) {
-    engine::Log::WarningFormat(
-        "[MyStoreFabricSalonCompany] {0}: undoing {1} upgrades at level {2} stops at level 1", AnalyticsId(),
-        companyUpgradeRecord.UpgradeCount, fromLevel);
-    toLevel = 1;
-  }
-  // Row i is the upgrade from level i + 1: going down undoes rows toLevel - 1 .. fromLevel - 2.
-  for (int row = toLevel - 1; row <= fromLevel - 2; ++row) {
-    if (const StoreFabricSalonLevel* level = StarRow(row)) BaseIncomePerHour -= level->IncreaseIncomeValue;
-  }
-  CompanyLevel = toLevel;
-  Capitalization -= companyUpgradeRecord.UpgradePrice;
-  SetUpgradeData(CompanyLevel);
-  RecalculateIncome();
-  FireMoneyMovement(Services::MoneyMovementCatalog::TypeRefund, companyUpgradeRecord.UpgradePrice);
-  SignalBus<SignalArgs<int>>::Fire(SignalNames::COMPANY_TIMER_COMPLETED, SignalArgs<int>(CompanyID));
+// Two- and three-star businesses take back their own rows; one-star ones the base table's.
+float MyStoreFabricSalonCompany::UpgradeIncomeStep(int row) const {
+  if (IdForStars == 0) return MyCompany::UpgradeIncomeStep(row);
+  const StoreFabricSalonLevel* level = StarRow(row);
+  return level ? level->IncreaseIncomeValue : 0.0f;
 }
 
 bool MyStoreFabricSalonCompany::InitializeFromData(const BusinessConfig* config,

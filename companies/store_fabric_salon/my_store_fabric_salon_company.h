@@ -25,7 +25,6 @@ class MyStoreFabricSalonCompany : public MyCompany {
   void CheckReachAchievementMaxLevel() override;
   void SignalBus_ChangeBalanceValue(const SignalBusLogic::SignalArgs<double>& args) override;
   // Undoes journaled upgrades with the income steps of the variant's own rows.
-  void ReduceCompanyUpgrade(const Services::PiggyBank::CompanyUpgradeRecord& companyUpgradeRecord) override;
 
   // The restore of a saved business; false (and nothing restored) for a configuration of another class.
   bool InitializeFromData(const BusinessConfig* config, const SaveWrappers::StoreFabricSalonData& data);
@@ -45,6 +44,9 @@ class MyStoreFabricSalonCompany : public MyCompany {
   int IdForStars = 0;
   Companies::BusinessType BusinessType = Companies::BusinessType::Salon;
   std::vector<SaveWrappers::ActiveContract> ActiveContracts;
+
+ protected:
+  float UpgradeIncomeStep(int row) const override;
 
  private:
   // The variant's row, bounded like the base table: a row outside gives the nearest with a
