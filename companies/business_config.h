@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/update_income_timer.h"
 #include "platform/base/event.h"
 #include "platform/json/record.h"
 
@@ -72,12 +73,6 @@ class BusinessConfig {
 };
 SERIAL_RECORD(BusinessConfig, BackGroundForBusiness, CompanyType, BusinessIcon, BusinessType, Price,
               PassiveIncome, UpgradeBusinessInfo, MaxLevel, MaxLevelForTwoStars, RaiseIncomeTimerDuration)
-
-// How many passive-income payouts are made per hour; a payout is one hour's income / CountPiece.
-struct UpdateIncomeTimer {
-  int CountPiece = 1;
-};
-SERIAL_RECORD(UpdateIncomeTimer, CountPiece)
 
 // Anything that shows a notification badge.
 class INotifiable {

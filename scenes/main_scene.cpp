@@ -33,6 +33,9 @@ void BuildMainScene(engine::Scene& scene) {
   // ---- feature builders ----
   BuildWallet(parts);
   BuildIncomeScreen(parts);
+  BuildBusinessCatalog(parts);         // the info panel, which the business screens open
+  BuildStoreFabricSalonScreen(parts);
+  BuildBusinessesTab(parts);  // after the business screens: it hands them to the portfolio
   BuildTabShell(parts);
   BuildLanguageMenu(parts);
 

@@ -8,12 +8,42 @@
 #include "platform/ui/canvas.h"
 #include "scenes/installers/bind_installer.h"
 
+namespace Screens {
+class StoreFabricSalonScreen;
+class StartNewBusinessScreen;
+class TypeSimpleScreen;
+class TypeTwoVariantsScreen;
+class TypeThreeVariantsScreen;
+class BusinessInfoScreen;
+}  // namespace Screens
+
 namespace scenes {
+
+// Canvas sorting orders of the overlays above the five main screens (0-4) and the tab bar (10).
+inline constexpr int kBusinessScreenSortingOrder = 20;
+inline constexpr int kBusinessInfoSortingOrder = 21;
+inline constexpr int kBusinessCatalogSortingOrder = 30;
+inline constexpr int kBusinessPurchaseSortingOrder = 31;
+inline constexpr int kBusinessPopupSortingOrder = 40;
+
+// What the business screens' builders make for the portfolio's builder, which runs after them.
+struct BusinessScreensParts {
+  engine::Prefab storeFabricSalonTemplate;  // the row of a store, factory or salon
+  Screens::StoreFabricSalonScreen* storeFabricSalonScreen = nullptr;
+  Screens::StartNewBusinessScreen* catalogScreen = nullptr;
+  engine::GameObject* catalogGrid = nullptr;  // where the catalog tiles go
+  engine::Prefab catalogTileTemplate;
+  Screens::TypeSimpleScreen* typeSimpleScreen = nullptr;
+  Screens::TypeTwoVariantsScreen* typeTwoVariantsScreen = nullptr;
+  Screens::TypeThreeVariantsScreen* typeThreeVariantsScreen = nullptr;
+  Screens::BusinessInfoScreen* businessInfoScreen = nullptr;
+};
 
 struct MainSceneParts {
   engine::Scene* scene = nullptr;
   std::array<ui::Canvas*, 5> menuCanvases{};  // Investments, Businesses, Income, Items, Profile
   DIInstallers::BindInstaller installer;
+  BusinessScreensParts businessScreens;
 };
 
 // ---- feature builder declarations ----
@@ -21,5 +51,8 @@ void BuildLanguageMenu(MainSceneParts& parts);
 void BuildIncomeScreen(MainSceneParts& parts);
 void BuildWallet(MainSceneParts& parts);
 void BuildTabShell(MainSceneParts& parts);
+void BuildStoreFabricSalonScreen(MainSceneParts& parts);
+void BuildBusinessCatalog(MainSceneParts& parts);
+void BuildBusinessesTab(MainSceneParts& parts);
 
 }  // namespace scenes
