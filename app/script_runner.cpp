@@ -88,11 +88,11 @@ bool ScriptRunner::Run(const std::vector<ScriptAction>& actions, std::string& er
     return false;
   }
   for (const ScriptAction& a : actions) {
+    // After a quit only the clock and a restart make sense; anything else says the game is not running.
     if (!Step(a, error)) {
       error = "line " + std::to_string(a.line) + ": " + error;
       return false;
     }
-    if (a.verb == "quit") break;
   }
   return true;
 }

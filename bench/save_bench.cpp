@@ -17,6 +17,7 @@
 #include "core/save/save_data_service.h"
 #include "platform/json/plain.h"
 #include "platform/json/record.h"
+#include "tests/support/harness.h"
 
 namespace savebench {
 
@@ -61,27 +62,10 @@ PortfolioRecord HundredEntries() {
   return r;
 }
 
-class BenchFolder {
- public:
-  BenchFolder() {
-    char pattern[] = "/tmp/gm_save_bench_XXXXXX";
-    const char* made = mkdtemp(pattern);
-    path_ = made ? made : "";
-  }
-  ~BenchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
 template <class T>
 void BM_ServiceSave(benchmark::State& state, T record, bool durable) {
-  BenchFolder folder;
-  Services::SaveDataService save(folder.Path(), nullptr);
+  testsupport::TempDir folder;
+  Services::SaveDataService save(folder.Path().string(), nullptr);
   save.SetDurable(durable);
   if (!save.SaveData(record, "Bench")) state.SkipWithError("the first save failed");
   for (auto _ : state) {
@@ -95,10 +79,10 @@ void BM_ServiceSave(benchmark::State& state, T record, bool durable) {
 
 template <class T>
 void BM_HandWrittenReplace(benchmark::State& state, T record, bool durable) {
-  BenchFolder folder;
+  testsupport::TempDir folder;
   const std::string text = serial::ToJson(record);
-  const std::string temp = folder.Path() + "/Bench.tmp.json";
-  const std::string main = folder.Path() + "/Bench.json";
+  const std::string temp = folder.Path().string() + "/Bench.tmp.json";
+  const std::string main = folder.Path().string() + "/Bench.json";
   for (auto _ : state) {
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     const bool written = fd >= 0 &&
@@ -107,7 +91,7 @@ void BM_HandWrittenReplace(benchmark::State& state, T record, bool durable) {
     if (fd >= 0) ::close(fd);
     bool replaced = written && std::rename(temp.c_str(), main.c_str()) == 0;
     if (replaced && durable) {
-      const int dir = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      const int dir = ::open(folder.Path().string().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
       replaced = dir >= 0 && ::fsync(dir) == 0;
       if (dir >= 0) ::close(dir);
     }

@@ -105,6 +105,23 @@ class MyCompany : public engine::Behaviour, public di::IInjectable, public INoti
   virtual void UpdateLocalization();
   virtual void SignalBus_SpecialistPurchased(const SpecialistPurchasedArgs& args);
 
+  // ---- What the portfolio asks of a kind; the base answers for an ordinary business.
+  // A business whose income is its staff's salaries (the IT company): a cost that is left out of
+  // the base the premium card and the all-companies boost pay on, and reported as salary.
+  virtual bool IsSalaryCost() const { return false; }
+  // The car repair shop, whose presence links the delivery and taxi fleets to it.
+  virtual bool IsCarRepairShop() const { return false; }
+  // A fleet's link to the car repair shop: whether one is owned, and whether the repair option of
+  // every vehicle follows it now.
+  virtual void SetRepairCompanyLink(bool /*repairCompanyOpened*/, bool /*applyToVehicles*/) {}
+  // Brings a kind's own timed state up to `currentTime` once the offline income is computed.
+  virtual void SynchronizeTimedState(base::DateTime /*currentTime*/) {}
+  // Called when the business leaves the portfolio (sold or merged): gives back the price of
+  // upgrades it paid for and will never finish.
+  virtual void RefundUnfinishedUpgrades() {
+    if (IsTimerRunning) CancelRunningUpgrade();
+  }
+
   // ---- Other operations
   bool CanUpgrade() const;
   bool CheckTimerRunning() const { return IsTimerRunning; }

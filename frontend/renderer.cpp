@@ -201,8 +201,9 @@ void Renderer::DrawImage(Painter& painter, const ui::Image& image) {
       painter.Texture(texture, image.preserveAspect ? FitAspect(r, texture) : r, packed);
     } else {
       painter.FillRect(r, packed, kBoxRounding * scale);
-      if (!image.sprite().empty()) {
-        // A named sprite with no file: say which, so the missing art is easy to spot.
+      if (!image.sprite().empty() && image.gameObject().childCount() == 0) {
+        // A named sprite with no file: say which, so the missing art is easy to spot (unless
+        // something drawn on top of it, like a badge's count, already labels it).
         const std::string& sprite = image.sprite();
         const std::vector<ui::TextRun> name{
             {sprite.substr(sprite.find_last_of('/') + 1),

@@ -24,7 +24,6 @@ class MyStoreFabricSalonCompany : public MyCompany {
   void SetUpgradeData(int level) override;
   void CheckReachAchievementMaxLevel() override;
   void SignalBus_ChangeBalanceValue(const SignalBusLogic::SignalArgs<double>& args) override;
-  // Undoes journaled upgrades with the income steps of the variant's own rows.
 
   // The restore of a saved business; false (and nothing restored) for a configuration of another class.
   bool InitializeFromData(const BusinessConfig* config, const SaveWrappers::StoreFabricSalonData& data);
@@ -46,6 +45,7 @@ class MyStoreFabricSalonCompany : public MyCompany {
   std::vector<SaveWrappers::ActiveContract> ActiveContracts;
 
  protected:
+  // A reversal takes back the income step of the variant's own rows.
   float UpgradeIncomeStep(int row) const override;
 
  private:

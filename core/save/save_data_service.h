@@ -35,6 +35,11 @@
 
 namespace SaveWrappers {
 struct TimeData;
+struct PendingOfflineIncomeData;
+struct PurchasedBusinessesData;
+struct BusinessTotalData;
+struct CompaniesIncomeAdBoostSaveData;
+struct BusinessUnlockData;
 struct SessionData;
 struct BalanceData;
 struct TotalEarningEventData;
@@ -199,6 +204,22 @@ class SaveDataService {
   std::optional<SaveWrappers::TimeData> LoadTimeToExit();
   void SaveSessionData(const SaveWrappers::SessionData& sessionData);
   std::optional<SaveWrappers::SessionData> LoadSessionData();
+  // economy/passive_income (pending_offline_income_save.cpp): "PendingOfflineIncomeData", plain; the load
+  // gives none when no file yields a record, the clear writes an empty record (nothing pending).
+  bool SavePendingOfflineIncome(const SaveWrappers::PendingOfflineIncomeData& data);
+  std::optional<SaveWrappers::PendingOfflineIncomeData> LoadPendingOfflineIncome();
+  bool ClearPendingOfflineIncome();
+  // companies/portfolio (portfolio_save.cpp): "PurchasedBusinesses" (an empty record when no file yields
+  // one), "BusinessEarningData", "CompaniesIncomeAdBoostData" (a zero record when none) and
+  // "BusinessUnlockData"; the saves return whether the file holds the record.
+  bool SavePurchasedBusinesses(const SaveWrappers::PurchasedBusinessesData& data);
+  SaveWrappers::PurchasedBusinessesData LoadPurchasedBusinesses();
+  bool SaveBusinessEarningData(float totalEarning, float earningSoldBusinesses);
+  std::optional<SaveWrappers::BusinessTotalData> LoadBusinessEarningData();
+  bool SaveCompaniesIncomeAdBoostData(const SaveWrappers::CompaniesIncomeAdBoostSaveData& data);
+  SaveWrappers::CompaniesIncomeAdBoostSaveData LoadCompaniesIncomeAdBoostData();
+  bool SaveBusinessSlots(int businessSlots, int businessSlotsUnlockedByAds);
+  std::optional<SaveWrappers::BusinessUnlockData> LoadBusinessUnlockData();
   // companies/store_fabric_salon (store_fabric_salon_save.cpp): "StoreFabricaSalonData", indented, with the
   // text check; only the salons, factories and stores of the list are written. The load gives none when
   // no file yields a record.

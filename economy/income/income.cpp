@@ -20,6 +20,7 @@
 #include "core/time/session_service.h"
 #include "economy/income/income_records.h"
 #include "economy/income/popup_pool.h"
+#include "economy/portfolio_income.h"
 #include "economy/wallet/player_wallet.h"
 #include "monetisation/ads/ads_controller.h"
 #include "monetisation/iap/purchase_states.h"
@@ -94,6 +95,7 @@ void Income::Construct(di::Container& c) {
   _adsController = c.TryResolve<Ads::AdsController>();
   _myShares = c.TryResolve<Items::MyShares>();
   _myProperty = c.TryResolve<Items::MyProperty>();
+  _portfolioIncome = c.TryResolve<IPortfolioIncome>();
 }
 
 void Income::Awake() {
@@ -423,8 +425,7 @@ void Income::SendLevelUpAnalytics() {
   if (!_analyticEventsService) return;
   const float realEstate = _myProperty ? _myProperty->IncomeValue() : 0.0f;
   const float stocks = _myShares ? _myShares->DividendPeriod() : 0.0f;
-  // The business portfolio's hourly total joins when the portfolio is built.
-  const float businesses = 0.0f;
+  const float businesses = _portfolioIncome ? _portfolioIncome->GetTotalIncomePerHour() : 0.0f;
   _analyticEventsService->LogEvent(
       AnalyticEventNames::LEVEL_CLICK_UP,
       {{AnalyticEventNames::LEVEL_CLICK_UP_PARAM_TAP_LEVEL, _currentLevel},

@@ -42,6 +42,7 @@ namespace ui {
 class Image;
 class Text;
 }  // namespace ui
+class IPortfolioIncome;
 class PlayerWallet;
 class PopupPool;
 
@@ -170,6 +171,7 @@ class Income : public engine::Behaviour, public di::IInjectable, public ui::IPoi
   engine::Ref<Ads::AdsController> _adsController;
   engine::Ref<Items::MyShares> _myShares;
   engine::Ref<Items::MyProperty> _myProperty;
+  IPortfolioIncome* _portfolioIncome = nullptr;  // absent without businesses
 
   SignalBusLogic::SignalSubscription _balanceChanged;
   SignalBusLogic::SignalSubscription _permanentBoostPurchased;

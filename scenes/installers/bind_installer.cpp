@@ -2,6 +2,11 @@
 
 #include "economy/passive_income.h"
 // ---- includes of bound types ----
+#include "companies/portfolio/my_companies.h"
+#include "companies/store_fabric_salon/store_fabric_salon_config.h"
+#include "economy/update_income_timer.h"
+#include "monetisation/iap/iap_controller.h"
+#include "monetisation/iap/product_configs.h"
 #include "monetisation/ads/ads_controller.h"
 #include "monetisation/iap/purchase_states.h"
 #include "core/analytics/analytics_sdk_events_service.h"
@@ -25,7 +30,9 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   BindAsSingle(c, _adsController);
   // 6 PlayerWallet
   BindAsSingle(c, _wallet);
-  // 7 MyCompanies
+  // 7 MyCompanies, also as the businesses' income for the lower layers
+  if (_myCompanies)
+    c.Bind<Companies::MyCompanies>().FromInstance(_myCompanies).AlsoAs<IPortfolioIncome>().AsSingle();
   // 8-11 MyShares, MyProperty, MyCoins, BuildingProperties
   BindAsSingle(c, _myShares);
   BindAsSingle(c, _myProperty);
@@ -36,10 +43,25 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   // 13 CryptoExchange
   BindAsSingle(c, _cryptoExchange);
   // 14 UpdateIncomeTimer
+  if (_updateIncomeTimer)
+    c.Bind<Companies::UpdateIncomeTimer>()
+        .FromInstance(std::const_pointer_cast<Companies::UpdateIncomeTimer>(_updateIncomeTimer))
+        .AsSingle();
   // 15 business configuration assets
+  for (const auto& [id, config] : {std::pair{"Store", _storeSO}, {"Fabric", _fabricSO}, {"Salon", _salonSO}})
+    if (config)
+      c.Bind<Companies::StoreFabricSalonSO>()
+          .FromInstance(std::const_pointer_cast<Companies::StoreFabricSalonSO>(config))
+          .WithId(id)
+          .AsSingle();
   // 16 IAPBusinessSlotsConfig
+  if (_businessSlotsConfig)
+    c.Bind<IAP::Configs::IAPBusinessSlotsConfig>()
+        .FromInstance(std::const_pointer_cast<IAP::Configs::IAPBusinessSlotsConfig>(_businessSlotsConfig))
+        .AsSingle();
   // 17 TrophyView
   // 18 IAPController
+  BindAsSingle(c, _iapController);
   // 19-22 IAPPermanentBoostState, IAPSpecialistsState, IAPStarterPackState, IAPNoAdsState (on first request)
   c.Bind<IAP::IAPPermanentBoostState>().AsSingle();
   c.Bind<IAP::IAPSpecialistsState>().AsSingle();
@@ -49,8 +71,9 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   // 24 MmaOpponentPool
   // 25 PiggyBankService: new component on a new object of its own, single, on first request
   c.Bind<Services::PiggyBank::PiggyBankService>().FromNewComponentOnNewGameObject().AsSingle();
-  // 26 PassiveIncome
-  BindAsSingle(c, _passiveIncome);
+  // 26 PassiveIncome, also as the journal's reversal
+  if (_passiveIncome)
+    c.Bind<PassiveIncome>().AlsoAs<Services::PiggyBank::IPiggyBankRollback>().FromInstance(_passiveIncome).AsSingle();
   // 27 AnalyticEventsService: the scene's own sink, eager
   c.Bind<AnalyticEvents::AnalyticEventsService>().To<AnalyticEvents::AnalyticsSdkEventsService>().AsSingle().NonLazy();
   // 28 GameLinksConfig

@@ -8,6 +8,17 @@
 
 class PassiveIncome;
 // ---- forward declarations of bound types ----
+namespace Companies {
+class MyCompanies;
+class StoreFabricSalonSO;
+struct UpdateIncomeTimer;
+}  // namespace Companies
+namespace IAP {
+class IAPController;
+namespace Configs {
+class IAPBusinessSlotsConfig;
+}
+}  // namespace IAP
 namespace Ads {
 class AdsController;
 }
@@ -30,6 +41,13 @@ class BindInstaller {
   PassiveIncome* _passiveIncome = nullptr;
   std::shared_ptr<const GameConfigs::GameLinksConfig> _gameLinksConfig;
   // ---- fields ----
+  Companies::MyCompanies* _myCompanies = nullptr;  // also the businesses' IPortfolioIncome
+  std::shared_ptr<const Companies::UpdateIncomeTimer> _updateIncomeTimer;
+  std::shared_ptr<const Companies::StoreFabricSalonSO> _storeSO;
+  std::shared_ptr<const Companies::StoreFabricSalonSO> _fabricSO;
+  std::shared_ptr<const Companies::StoreFabricSalonSO> _salonSO;
+  std::shared_ptr<const IAP::Configs::IAPBusinessSlotsConfig> _businessSlotsConfig;
+  IAP::IAPController* _iapController = nullptr;
   Ads::AdsController* _adsController = nullptr;
   Income* _income = nullptr;
   PlayerWallet* _wallet = nullptr;

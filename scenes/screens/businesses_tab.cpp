@@ -1,7 +1,239 @@
+// The Businesses tab: the portfolio's income header with the all-companies boost, the slot
+// counter and slot offers, the new-business and merger buttons with their badges, and the
+// scrolling list of owned businesses; the slot popup above it; the portfolio itself with the
+// families of business kinds that exist, their configurations and the store controller.
+#include <memory>
+#include <string>
+
+#include "companies/catalog/business_info_screen.h"
+#include "companies/catalog/localized_caption.h"
+#include "companies/catalog/start_new_business_screen.h"
+#include "companies/catalog/type_variant_screen.h"
+#include "companies/portfolio/buy_slots_popup.h"
+#include "companies/portfolio/my_companies.h"
+#include "companies/portfolio/store_fabric_salon_family.h"
+#include "companies/store_fabric_salon/store_fabric_salon_config.h"
+#include "core/shell/menu_screen.h"
+#include "economy/update_income_timer.h"
+#include "monetisation/iap/iap_controller.h"
+#include "monetisation/iap/product_configs.h"
+#include "platform/engine/resources.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/scroll_rect.h"
+#include "scenes/build/ui_builder.h"
 #include "scenes/main_scene_parts.h"
 
 namespace scenes {
 
-void BuildBusinessesTab(MainSceneParts& /*parts*/) {}
+using namespace build;
+
+namespace {
+
+constexpr engine::Color kBadgeRed = engine::Color::FromRgba8(220, 62, 62);
+constexpr engine::Color kBoostPurple = engine::Color::FromRgba8(128, 84, 200);
+constexpr engine::Color kShade = {0, 0, 0, 0.75f};
+// The list ends above the tab bar.
+constexpr float kTabBarHeight = 300;
+
+// A fixed label in the player's language.
+ui::Text& MakeCaption(engine::GameObject& parent, const std::string& name, const Place& place,
+                      const std::string& key, int fontSize, engine::Color color = palette::TextLight,
+                      ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter) {
+  ui::Text& text = MakeText(parent, name, place, "", fontSize, color, alignment);
+  text.gameObject().AddComponent<Screens::LocalizedCaption>()._key = key;
+  return text;
+}
+
+void LocalizeLabel(ui::Button& button, const std::string& key) {
+  button.gameObject().Find("Label")->AddComponent<Screens::LocalizedCaption>()._key = key;
+}
+
+// A red disc with a count at the top right of a button; hidden while the count is 0.
+ui::Image& MakeBadge(engine::GameObject& parent, ui::Text*& counter) {
+  ui::Image& badge = MakeImage(parent, "Badge", {{1, 1}, {-10, -10}, {72, 72}}, kBadgeRed, "Icons/Badge");
+  badge.raycastTarget = false;
+  counter = &MakeText(badge.gameObject(), "Count", {{0.5f, 0.5f}, {0, 0}, {72, 72}}, "0", 38);
+  counter->bold = true;
+  badge.gameObject().SetActive(false);
+  return badge;
+}
+
+void BuildIncomeHeader(engine::GameObject& root, Companies::MyCompanies& portfolio) {
+  ui::Image& header =
+      MakeImage(root, "IncomeHeader", {{0.5f, 1}, {0, -130}, {1000, 290}, {0.5f, 1}}, palette::Panel);
+  header.raycastTarget = false;
+  engine::GameObject& h = header.gameObject();
+  MakeCaption(h, "Caption", {{0, 1}, {40, -24}, {600, 50}, {0, 1}}, "Businesses.Main.IncomePerHour", 36,
+              palette::TextDim, ui::TextAnchor::MiddleLeft);
+  ui::Text& total = MakeText(h, "TotalIncomeText", {{0, 1}, {40, -80}, {600, 100}, {0, 1}}, "", 80,
+                             palette::Gold, ui::TextAnchor::MiddleLeft);
+  total.bold = true;
+  portfolio._totalIncomeFromBusinessesText = &total;
+  portfolio._baseIncomeFromBusinessesText =
+      &MakeText(h, "BaseIncomeText", {{0, 0}, {40, 70}, {600, 50}, {0, 0}}, "", 36, palette::TextLight,
+                ui::TextAnchor::MiddleLeft);
+  portfolio._bonusIncomeFromBusinessesText =
+      &MakeText(h, "BonusIncomeText", {{0, 0}, {40, 20}, {600, 50}, {0, 0}}, "", 36, palette::Green,
+                ui::TextAnchor::MiddleLeft);
+
+  // The rewarded all-companies boost; shown only while an ad is ready (the ad registry handles the tap).
+  engine::GameObject& boost =
+      MakeRect(h, "CompaniesIncomeBoost", {{1, 0.5f}, {-30, 0}, {320, 230}, {1, 0.5f}});
+  ui::Button& boostButton = MakeButton(boost, "CompaniesIncomeBoostButton",
+                                       {{0.5f, 0.5f}, {0, 0}, {320, 230}}, "", kBoostPurple, 34);
+  ui::Text& boostText = *boostButton.gameObject().Find("Label")->GetComponent<ui::Text>();
+  boostText.wrap = true;
+  portfolio._companiesIncomeBoostButtonContainer = &boost;
+  portfolio._companiesIncomeBoostButtonText = &boostText;
+  boost.SetActive(false);
+}
+
+void BuildSlotsRow(engine::GameObject& root, Companies::MyCompanies& portfolio) {
+  ui::Text& counter = MakeText(root, "BusinessCounter", {{0, 1}, {60, -450}, {560, 80}, {0, 1}}, "", 44,
+                               palette::TextLight, ui::TextAnchor::MiddleLeft);
+  portfolio._businessCounter = &counter;
+
+  // At most one of the two slot offers shows, the ad's first.
+  ui::Button& adSlot = MakeButton(root, "AddBusinessSlotByAds", {{1, 1}, {-40, -440}, {380, 100}, {1, 1}}, "",
+                                  palette::Gold, 36);
+  LocalizeLabel(adSlot, "Businesses.Main.AddSlotForAd");
+  portfolio._addBusinessSlotByAds = &adSlot.gameObject();
+  ui::Button& shopSlot = MakeButton(root, "AddBusinessSlotByBuy", {{1, 1}, {-40, -440}, {380, 100}, {1, 1}},
+                                    "", palette::Green, 36);
+  LocalizeLabel(shopSlot, "Businesses.Main.BuySlot");
+  shopSlot.onClick.AddListener([target = engine::Ref<Companies::MyCompanies>(&portfolio)] {
+    if (target) target->OpenBuySlotsPopUp();
+  });
+  portfolio._addBusinessSlotByBuy = &shopSlot.gameObject();
+  adSlot.gameObject().SetActive(false);
+  shopSlot.gameObject().SetActive(false);
+}
+
+void BuildActionButtons(MainSceneParts& parts, engine::GameObject& root, Companies::MyCompanies& portfolio) {
+  ui::Button& start = MakeButton(root, "StartBusinessButton", {{0, 1}, {40, -570}, {640, 150}, {0, 1}}, "",
+                                 palette::Green, 50);
+  LocalizeLabel(start, "Businesses.Main.NewBusiness");
+  engine::Ref<engine::GameObject> catalog;
+  if (parts.businessScreens.catalogScreen) catalog = &parts.businessScreens.catalogScreen->gameObject();
+  start.onClick.AddListener([catalog] {
+    if (catalog) catalog->SetActive(true);
+  });
+  ui::Text* newCounter = nullptr;
+  portfolio._startNewBusinessNotificationIcon = &MakeBadge(start.gameObject(), newCounter).gameObject();
+  portfolio._newBusinessNotificationCounter = newCounter;
+  portfolio._startBusinessButton = &start.gameObject();
+
+  // Mergers join later: both sizes are there, neither takes a tap yet.
+  ui::Button& mergersSmall =
+      MakeButton(root, "BusinessMergersButtonSmall", {{1, 1}, {-40, -570}, {300, 150}, {1, 1}}, "",
+                 palette::PanelLight, 40);
+  LocalizeLabel(mergersSmall, "Businesses.Main.Mergers");
+  mergersSmall.SetInteractable(false);
+  ui::Text* mergeCounter = nullptr;
+  portfolio._mergeNotificationIcon = &MakeBadge(mergersSmall.gameObject(), mergeCounter).gameObject();
+  portfolio._mergeNotificationCounter = mergeCounter;
+  portfolio._businessMergersButtonSmall = &mergersSmall.gameObject();
+  ui::Button& mergersLarge =
+      MakeButton(root, "BusinessMergersButtonLarge", {{0.5f, 1}, {0, -570}, {1000, 150}, {0.5f, 1}}, "",
+                 palette::PanelLight, 44);
+  LocalizeLabel(mergersLarge, "Businesses.Main.Mergers");
+  mergersLarge.SetInteractable(false);
+  portfolio._businessMergersButtonLarge = &mergersLarge.gameObject();
+}
+
+// The owned businesses, top to bottom, scrolling inside the space left above the tab bar.
+void BuildBusinessList(engine::GameObject& root, Companies::MyCompanies& portfolio) {
+  engine::GameObject& view = MakeFill(root, "BusinessList", 40, 40, kTabBarHeight + 20, 750);
+  view.AddComponent<ui::RectMask2D>();
+  // Catches drags between the rows too.
+  view.AddComponent<ui::Image>().SetColor(engine::Color::Clear());
+  ui::ScrollRect& scroll = view.AddComponent<ui::ScrollRect>();
+  scroll.horizontal = false;
+
+  engine::GameObject& content = view.CreateChild("Content");
+  engine::RectTransform& rect = *content.rectTransform();
+  rect.anchorMin = {0, 1};
+  rect.anchorMax = {1, 1};
+  rect.pivot = {0.5f, 1};
+  rect.sizeDelta = {0, 0};
+  auto& layout = content.AddComponent<ui::VerticalLayoutGroup>();
+  layout.spacing = 24;
+  layout.childAlignment = ui::TextAnchor::UpperCenter;
+  layout.childControlWidth = false;
+  layout.childControlHeight = false;
+  layout.childForceExpandWidth = false;
+  layout.childForceExpandHeight = false;
+  content.AddComponent<ui::ContentSizeFitter>().verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
+  scroll.content = &rect;
+  portfolio._parentObject = &content;
+}
+
+BuySlotsPopUp& BuildSlotsPopUp(MainSceneParts& parts) {
+  ui::Canvas& canvas = MakeCanvas(*parts.scene, "BuySlotsPopUp", kBusinessPopupSortingOrder);
+  engine::GameObject& root = canvas.gameObject();
+  BuySlotsPopUp& popup = root.AddComponent<BuySlotsPopUp>();
+  // The shade covers the whole screen, so nothing behind the popup can be tapped.
+  MakeFill(root, "Shade").AddComponent<ui::Image>().SetColor(kShade);
+  ui::Image& window = MakeImage(root, "Window", {{0.5f, 0.5f}, {0, 0}, {880, 720}}, palette::Panel);
+  engine::GameObject& w = window.gameObject();
+  MakeCaption(w, "Title", {{0.5f, 1}, {0, -60}, {800, 80}, {0.5f, 1}}, "Popup.BuySlots.Title", 54,
+              palette::Gold);
+  ui::Text& top = MakeText(w, "TopText", {{0.5f, 0.5f}, {0, 90}, {800, 170}}, "", 140, palette::TextLight);
+  top.bold = true;
+  popup._topText = &top;
+  popup._bottomText =
+      &MakeText(w, "BottomText", {{0.5f, 0.5f}, {0, -60}, {800, 70}}, "", 42, palette::TextDim);
+  ui::Button& close =
+      MakeButton(w, "CloseButton", {{0.5f, 0}, {0, 70}, {420, 120}}, "", palette::PanelLight, 44);
+  LocalizeLabel(close, "Popup.BuySlots.Close");
+  close.onClick.AddListener([target = engine::Ref<BuySlotsPopUp>(&popup)] {
+    if (target) target->CloseScreen();
+  });
+  root.SetActive(false);
+  return popup;
+}
+
+}  // namespace
+
+void BuildBusinessesTab(MainSceneParts& parts) {
+  ui::Canvas* canvas = parts.menuCanvases[static_cast<size_t>(Screens::MenuScreen::Businesses)];
+  if (!canvas) return;
+  engine::GameObject& root = canvas->gameObject();
+  DIInstallers::BindInstaller& installer = parts.installer;
+  const BusinessScreensParts& screens = parts.businessScreens;
+
+  auto& portfolio = parts.scene->CreateGameObject("MyCompanies").AddComponent<Companies::MyCompanies>();
+  BuildIncomeHeader(root, portfolio);
+  BuildSlotsRow(root, portfolio);
+  BuildActionButtons(parts, root, portfolio);
+  BuildBusinessList(root, portfolio);
+  portfolio._slotsPopUp = &BuildSlotsPopUp(parts);
+
+  // The kinds that exist, in the catalog and bound for the portfolio's families.
+  installer._storeSO = engine::Resources::Load<Companies::StoreFabricSalonSO>("Businesses/Store");
+  installer._fabricSO = engine::Resources::Load<Companies::StoreFabricSalonSO>("Businesses/Fabric");
+  installer._salonSO = engine::Resources::Load<Companies::StoreFabricSalonSO>("Businesses/Salon");
+  for (const auto& config : {installer._salonSO, installer._storeSO, installer._fabricSO})
+    if (config) portfolio._businessConfigsList.push_back(config);
+  portfolio.AddFamily(std::make_unique<Companies::StoreFabricSalonFamily>(screens.storeFabricSalonTemplate,
+                                                                          screens.storeFabricSalonScreen));
+
+  portfolio._businessInfoScreen = screens.businessInfoScreen;
+  portfolio._businessCreatorTemplate = screens.catalogTileTemplate;
+  portfolio._newBusinessesParentObject = screens.catalogGrid;
+  portfolio._startNewBusinessScreen = screens.catalogScreen;
+  portfolio._typeSimpleScreen = screens.typeSimpleScreen;
+  portfolio._typeTwoVariantsScreen = screens.typeTwoVariantsScreen;
+  portfolio._typeThreeVariantsScreen = screens.typeThreeVariantsScreen;
+
+  installer._myCompanies = &portfolio;
+  installer._updateIncomeTimer =
+      engine::Resources::Load<Companies::UpdateIncomeTimer>("Configs/UpdateIncomeTimer");
+  installer._businessSlotsConfig =
+      engine::Resources::Load<IAP::Configs::IAPBusinessSlotsConfig>("IAP/Products/BusinessSlot");
+  installer._iapController =
+      &parts.scene->CreateGameObject("IAPController").AddComponent<IAP::IAPController>();
+}
 
 }  // namespace scenes

@@ -166,11 +166,14 @@ TEST(WalletSaves, BalanceTicketsAndTotalEarningsSurviveARestart) {
   g.property->SetTotalEarning(777);
   FirePlain(0);
   EXPECT_EQ(g.wallet->TotalEarnings(), 777);
-  g.Restart();
-  EXPECT_EQ(g.wallet->BalanceValue(), 1234.5);
-  EXPECT_EQ(g.wallet->Tickets(), 3);
+  // Read between quitting and booting: at the next start the total is recounted from its
+  // sources, and the real-estate stand-in here keeps no total of its own.
+  g.h.Quit();
   EXPECT_EQ(nlohmann::json::parse(ReadFile(g.h.SaveFile("TotalEarning.json"))),
             nlohmann::json::parse(R"({"TotalEarning":777})"));
+  g.Boot();
+  EXPECT_EQ(g.wallet->BalanceValue(), 1234.5);
+  EXPECT_EQ(g.wallet->Tickets(), 3);
   const auto balance = nlohmann::ordered_json::parse(ReadFile(g.h.SaveFile("PlayerBalance.json")));
   std::vector<std::string> fields;
   for (const auto& item : balance.items()) fields.push_back(item.key());

@@ -1,0 +1,43 @@
+#pragma once
+// The portfolio's own save records: the kinds ever owned with the last business id handed out,
+// the all-time earning, the all-companies boost and the business slots.
+#include <cstdint>
+#include <vector>
+
+#include "companies/business_config.h"
+#include "platform/json/record.h"
+
+namespace SaveWrappers {
+
+// "PurchasedBusinesses", written at every purchase and at pause and quit.
+struct PurchasedBusinessesData {
+  std::vector<Companies::BusinessType> PurchasedBusinesses;
+  // The highest CompanyID ever handed out, so that an id is never given twice, even after the
+  // business that held it was sold. Files from before it read 0.
+  int LastCompanyID = 0;
+};
+SERIAL_RECORD(PurchasedBusinessesData, PurchasedBusinesses, LastCompanyID)
+
+// "BusinessEarningData"
+struct BusinessTotalData {
+  float TotalEarning = 0;
+  float EarningSoldBusinesses = 0;
+};
+SERIAL_RECORD(BusinessTotalData, TotalEarning, EarningSoldBusinesses)
+
+// "CompaniesIncomeAdBoostData": the last all-companies boost; it stays after the boost ended.
+struct CompaniesIncomeAdBoostSaveData {
+  int64_t StartTimeUnix = 0;
+  int64_t EndTimeUnix = 0;
+  int BoostPercent = 0;
+};
+SERIAL_RECORD(CompaniesIncomeAdBoostSaveData, StartTimeUnix, EndTimeUnix, BoostPercent)
+
+// "BusinessUnlockData"
+struct BusinessUnlockData {
+  int BusinessSlots = 0;
+  int BusinessSlotsUnlockedByAds = 0;
+};
+SERIAL_RECORD(BusinessUnlockData, BusinessSlots, BusinessSlotsUnlockedByAds)
+
+}  // namespace SaveWrappers

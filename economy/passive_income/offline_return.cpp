@@ -1,0 +1,320 @@
+// The offline return: the income of the time away, paid at once or, with the remote offline
+// limit on, capped and kept as a pending grant that the player takes.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "assets/real_estate/my_property.h"
+#include "assets/stocks/my_shares.h"
+#include "core/analytics/analytic_event_names.h"
+#include "core/analytics/analytic_events_service.h"
+#include "core/piggybank/piggy_bank_service.h"
+#include "core/remote_config/ads_remote_config.h"
+#include "core/save/save_data_service.h"
+#include "core/time/time_records.h"
+#include "core/time/time_service.h"
+#include "economy/passive_income.h"
+#include "economy/passive_income/income_parts.h"
+#include "economy/passive_income/pending_offline_income_data.h"
+#include "economy/portfolio_income.h"
+#include "economy/wallet/player_wallet.h"
+#include "platform/base/strformat.h"
+#include "platform/engine/log.h"
+#include "platform/text/number_format.h"
+
+using base::DateTime;
+using base::TimeSpan;
+using SaveWrappers::PendingOfflineIncomeData;
+using Services::MoneyMovementCatalog;
+using Services::MoneyMovementPart;
+using Services::SaveDataService;
+
+namespace {
+
+constexpr double kOneSecondInHours = 1.0 / 3600.0;
+constexpr double kOneMinuteInHours = 1.0 / 60.0;
+
+// A new grant id: 32 lower-case hexadecimal digits. Drawn from the system's source rather than
+// the game's seeded generator, which repeats its sequence in every run with the same seed.
+std::string NewTransactionId() {
+  std::random_device device;
+  std::string id;
+  for (int word = 0; word < 4; ++word) {
+    const uint32_t bits = device();
+    for (int shift = 28; shift >= 0; shift -= 4) id += "0123456789abcdef"[(bits >> shift) & 0xF];
+  }
+  return id;
+}
+
+DateTime FromUnix(int64_t seconds) { return DateTime::FromUnixSeconds(seconds); }
+
+// Hours as whole minutes for analytics: halves away from zero, never below `floor`, and kept in
+// range however large the hours.
+int64_t WholeMinutes(double hours, int64_t floor) {
+  const double minutes = text::RoundAwayFromZero(hours * 60, 0);
+  if (!(minutes > static_cast<double>(floor))) return floor;
+  return minutes >= 9.2e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(minutes);
+}
+
+bool HasIncome(const std::optional<PendingOfflineIncomeData>& pending) {
+  return pending && pending->HasPendingIncome;
+}
+
+// The cap in force: the pending grant's own, else the remote one.
+double LimitHours(const std::optional<PendingOfflineIncomeData>& pending, double remoteMaxHours) {
+  if (HasIncome(pending) && pending->OfflineLimitEnabled && pending->OfflineLimitHours > 0)
+    return pending->OfflineLimitHours;
+  return std::max(kOneMinuteInHours, remoteMaxHours);
+}
+
+double RemainingHours(const std::optional<PendingOfflineIncomeData>& pending, double limitHours) {
+  double remaining = limitHours;
+  if (HasIncome(pending)) remaining -= std::max(0.0, pending->PaidOfflineHours);
+  return remaining <= kOneSecondInHours ? 0 : remaining;
+}
+
+}  // namespace
+
+void PassiveIncome::ProcessOfflineReturn() {
+  const DateTime now = _timeService->CurrentTime();
+  const int64_t second = now.UnixSeconds();
+  // A start and a resume within the same second pay once.
+  if (second == _lastProcessedOfflineReturnUnixTime) return;
+  _lastProcessedOfflineReturnUnixTime = second;
+
+  std::optional<PendingOfflineIncomeData> pending = _saveDataService->LoadPendingOfflineIncome();
+  if (HasIncome(pending) && pending->ProcessedUntilUnixTime > 0) {
+    // A time away never starts before the time the pending grant already covers.
+    const std::optional<SaveWrappers::TimeData> timeData = _saveDataService->LoadTimeToExit();
+    if (!timeData || timeData->TimeToExit < pending->ProcessedUntilUnixTime)
+      _saveDataService->SaveTimeData(pending->ProcessedUntilUnixTime);
+  }
+  if (HasIncome(pending) && _playerWallet->IsOfflineIncomeTransactionApplied(pending->TransactionId)) {
+    // Credited before a stop that came ahead of clearing it.
+    _saveDataService->ClearPendingOfflineIncome();
+    pending.reset();
+  }
+  // Left from a time when the limit was on.
+  if (!IsOfflineLimitEnabled()) TakePendingIncome(pending, 1);
+  PayTimeAway(now, pending);
+  ShowPendingIncome(pending);
+}
+
+void PassiveIncome::PayTimeAway(DateTime now, std::optional<PendingOfflineIncomeData>& pending) {
+  std::optional<SaveWrappers::TimeData> timeData = _saveDataService->LoadTimeToExit();
+  if (!timeData) {  // the first start: nothing to pay
+    if (_companies) _companies->SynchronizeMovieStudioTimers(now);
+    return;
+  }
+  DateTime exitTime = _playerWallet->LastIncomeAccountedUntil().value_or(FromUnix(timeData->TimeToExit));
+  // A stop between saving the pending grant and moving "paid until" must not pay that time again.
+  if (HasIncome(pending)) exitTime = std::max(exitTime, FromUnix(pending->ProcessedUntilUnixTime));
+  timeData->TimeToExit = exitTime.UnixSeconds();
+  if (exitTime > now) {
+    if (_companies) _companies->SynchronizeMovieStudioTimers(now);
+    return;
+  }
+
+  const bool limited = IsOfflineLimitEnabled();
+  const double limitHours = limited ? LimitHours(pending, MaxOfflineIncomeHours()) : 0;
+  DateTime paidEnd = now;
+  if (limited) {
+    const double awayHours = std::max(0.0, (now - exitTime).TotalHours());
+    paidEnd = std::min(
+        now, exitTime + TimeSpan::FromHours(std::min(awayHours, RemainingHours(pending, limitHours))));
+  }
+  const float hours = static_cast<float>(std::max(0.0, (paidEnd - exitTime).TotalHours()));
+
+  float businesses = 0;
+  if (_companies) {
+    businesses = limited ? _companies->CalculateLimitedOfflineEarning(&*timeData, exitTime, paidEnd, now)
+                         : _companies->CalculateOfflineEarning(&*timeData);
+    _companies->SynchronizeMovieStudioTimers(now);
+  }
+
+  const Multipliers m = CurrentMultipliers();
+  const float rent = RentPerHour() * hours;
+  const float dividends = DividendsPerHour() * hours;
+  const float rentTotal = m.boost * rent + (rent + rent * m.eng);
+  const float dividendTotal = m.boost * dividends + (dividends + dividends * m.analyst);
+  // The running totals grow by what the balance gets for them, the card's share included, so
+  // that a reversal of the journaled amount takes back from both exactly what they were given.
+  if (_property) _property->AddEarning(rentTotal);
+  if (_shares) _shares->AddDividendEarning(dividendTotal);
+
+  const float baseIncome = _companies ? _companies->GetLastOfflineBaseIncome() : 0.0f;
+  const float adBoost = _companies ? _companies->GetLastOfflineCompaniesIncomeAdBoostBonus() : 0.0f;
+  const float expected = ((businesses + m.boost * baseIncome) + adBoost) + rentTotal + dividendTotal;
+  const std::vector<MoneyMovementPart> parts = CreateOfflineParts(hours, exitTime, paidEnd, expected);
+  JournalAssetIncome(exitTime, paidEnd, rentTotal, dividendTotal);
+
+  if (limited) {
+    ProcessLimitedIncome(expected, parts, exitTime, paidEnd, now, pending, limitHours);
+    return;
+  }
+  const std::string transactionId =
+      base::StrFormat("offline_{0}_{1}", exitTime.UnixSeconds(), now.UnixSeconds());
+  if (_playerWallet->ApplyOfflineIncomeOnce(transactionId, parts, exitTime, now, 1, exitTime, now, false,
+                                            false, 0)) {
+    // Not synced: the next return starts from the time paid, which the wallet keeps durably.
+    _saveDataService->SaveTimeData(now.UnixSeconds());
+    // Also when the wallet had the grant already (a stop came between its balance and its mark):
+    // that time is paid, and a later return must not pay it again under another id.
+    _playerWallet->MarkIncomeAccountedUntil(now);
+  }
+  // Paid up to now: the next piece is one full period of income away.
+  RestartPayoutWait();
+}
+
+std::vector<MoneyMovementPart> PassiveIncome::CreateOfflineParts(float hours, DateTime paidFrom,
+                                                                 DateTime paidTo, double expected) const {
+  std::vector<MoneyMovementPart> parts;
+  if (_companies) parts = PassiveIncomeParts::NonZeroCopies(_companies->GetLastOfflineMoneyMovements());
+  const double spanSeconds = (paidTo - paidFrom).TotalSeconds();
+  const int64_t period = spanSeconds > 0 ? static_cast<int64_t>(std::nearbyint(spanSeconds)) : 0;
+  AppendAssetParts(parts, hours, period);
+  PassiveIncomeParts::Reconcile(parts, expected, MoneyMovementCatalog::DetailIncomeOffline, period);
+  return parts;
+}
+
+void PassiveIncome::JournalAssetIncome(DateTime from, DateTime to, float rentTotal, float dividendTotal) {
+  if (!_piggyBankService || !_piggyBankService->IsNeedToAddRecords()) return;
+  using namespace Services::PiggyBank;
+  if (rentTotal > 0)
+    _piggyBankService->AddCompanyChange(std::make_shared<PropertyIncomeRecord>(from, to, rentTotal));
+  if (dividendTotal > 0)
+    _piggyBankService->AddCompanyChange(std::make_shared<SharesIncomeRecord>(from, to, dividendTotal));
+}
+
+void PassiveIncome::ProcessLimitedIncome(double expected, const std::vector<MoneyMovementPart>& parts,
+                                         DateTime exitTime, DateTime paidEnd, DateTime now,
+                                         std::optional<PendingOfflineIncomeData>& pending,
+                                         double limitHours) {
+  const double actual = std::max(0.0, (now - exitTime).TotalHours());
+  const double paid = std::max(0.0, (paidEnd - exitTime).TotalHours());
+  const double delay = std::max(0.0, OfflineIncomePopupDelayHours());
+  const bool wasLimited = actual - paid > kOneSecondInHours;
+
+  if (!HasIncome(pending)) {
+    pending.emplace();
+    PendingOfflineIncomeData& record = *pending;
+    record.HasPendingIncome = true;
+    record.WasLimited = wasLimited;
+    record.TransactionId = NewTransactionId();
+    record.Income = expected;
+    record.ActualOfflineHours = actual;
+    record.PaidOfflineHours = std::min(limitHours, paid);
+    record.FirstExitUnixTime = exitTime.UnixSeconds();
+    record.ProcessedUntilUnixTime = now.UnixSeconds();
+    record.IncomePeriodFromUnixTime = exitTime.UnixSeconds();
+    record.IncomePeriodToUnixTime = paidEnd.UnixSeconds();
+    record.OfflineLimitEnabled = true;
+    record.OfflineLimitHours = limitHours;
+    record.Sources = PassiveIncomeParts::NonZeroCopies(parts);
+  } else {
+    PendingOfflineIncomeData& record = *pending;
+    record.EnsureSources();
+    record.Income += expected;
+    PassiveIncomeParts::MergeInto(record.Sources, parts);
+    record.ActualOfflineHours += actual;
+    record.PaidOfflineHours = std::min(limitHours, std::max(0.0, record.PaidOfflineHours) + paid);
+    record.ProcessedUntilUnixTime = now.UnixSeconds();
+    if (record.IncomePeriodFromUnixTime <= 0) record.IncomePeriodFromUnixTime = exitTime.UnixSeconds();
+    record.IncomePeriodToUnixTime =
+        (FromUnix(record.IncomePeriodFromUnixTime) + TimeSpan::FromHours(record.PaidOfflineHours))
+            .UnixSeconds();
+    record.OfflineLimitEnabled = true;
+    if (record.OfflineLimitHours <= 0) record.OfflineLimitHours = limitHours;
+    record.WasLimited = record.WasLimited || wasLimited;
+  }
+  PendingOfflineIncomeData& record = *pending;
+  record.PaidPeriods.push_back({exitTime.UnixSeconds(), paidEnd.UnixSeconds()});
+  // Once asked for, the popup stays asked for.
+  record.RequiresPopup = record.RequiresPopup ||
+                         (record.Income > 0 && (limitHours - record.PaidOfflineHours <= kOneSecondInHours ||
+                                                record.ActualOfflineHours >= delay));
+  {
+    // The grant holds the money of the time now marked as paid: it reaches the disk first.
+    SaveDataService::DurableScope durable(*_saveDataService);
+    _saveDataService->SavePendingOfflineIncome(record);
+  }
+  _saveDataService->SaveTimeData(now.UnixSeconds());
+  _playerWallet->MarkIncomeAccountedUntil(now);
+  SendOfflineIncomeProcessed(actual, limitHours, wasLimited, record.RequiresPopup);
+  if (record.Income <= 0 || !record.RequiresPopup) TakePendingIncome(pending, 1);
+  RestartPayoutWait();
+}
+
+void PassiveIncome::SendOfflineIncomeProcessed(double actualHours, double limitHours, bool wasLimited,
+                                               bool popup) const {
+  if (!_analyticEventsService) return;
+  using AnalyticEvents::AnalyticEventNames;
+  _analyticEventsService->LogEvent(
+      AnalyticEventNames::OFFLINE_INCOME_PROCESSED,
+      {
+          {AnalyticEventNames::OFFLINE_INCOME_PARAM_ABSENCE_MINUTES, WholeMinutes(actualHours, 0)},
+          {AnalyticEventNames::OFFLINE_INCOME_PARAM_LIMIT_MINUTES, WholeMinutes(limitHours, 1)},
+          {AnalyticEventNames::OFFLINE_INCOME_PARAM_WAS_LIMITED, wasLimited},
+          {AnalyticEventNames::OFFLINE_INCOME_PARAM_PAYOUT_MODE, std::string(popup ? "popup" : "auto")},
+      });
+}
+
+void PassiveIncome::ShowPendingIncome(std::optional<PendingOfflineIncomeData>& pending) {
+  if (!IsOfflineLimitEnabled() || !HasIncome(pending) || !pending->RequiresPopup) return;
+  if (pending->Income <= 0) {
+    TakePendingIncome(pending, 1);
+    return;
+  }
+  // The popup that lets the player take the grant is not in the scene yet: the grant waits,
+  // saved, for a claim.
+  engine::Log::Error("[OfflineIncome] OfflineIncomePopup is not assigned.");
+}
+
+bool PassiveIncome::ClaimPendingOfflineIncome() {
+  std::optional<PendingOfflineIncomeData> pending = _saveDataService->LoadPendingOfflineIncome();
+  return TakePendingIncome(pending, 1);
+}
+
+bool PassiveIncome::ClaimPendingOfflineIncomeWithBonus(int bonusPercent) {
+  std::optional<PendingOfflineIncomeData> pending = _saveDataService->LoadPendingOfflineIncome();
+  return TakePendingIncome(pending, 1 + std::max(0, bonusPercent) / 100.0);
+}
+
+bool PassiveIncome::TakePendingIncome(std::optional<PendingOfflineIncomeData>& pending, double multiplier) {
+  if (!HasIncome(pending)) return false;
+  PendingOfflineIncomeData& record = *pending;
+  record.EnsureSources();
+  const DateTime periodFrom = FromUnix(record.FirstExitUnixTime);
+  const DateTime periodTo = FromUnix(record.ProcessedUntilUnixTime);
+  const DateTime incomeFrom =
+      record.IncomePeriodFromUnixTime > 0 ? FromUnix(record.IncomePeriodFromUnixTime) : periodFrom;
+  const DateTime incomeTo = record.IncomePeriodToUnixTime > 0
+                                ? FromUnix(record.IncomePeriodToUnixTime)
+                                : incomeFrom + TimeSpan::FromHours(record.PaidOfflineHours);
+  if (!_playerWallet->ApplyOfflineIncomeOnce(
+          record.TransactionId, PassiveIncomeParts::NonZeroCopies(record.Sources), periodFrom, periodTo,
+          multiplier, incomeFrom, incomeTo, record.OfflineLimitEnabled, record.WasLimited,
+          record.OfflineLimitHours))
+    return false;
+  SaveDataService::DurableScope durable(*_saveDataService);
+  _saveDataService->ClearPendingOfflineIncome();
+  pending.reset();
+  return true;
+}
+
+bool PassiveIncome::IsOfflineLimitEnabled() const {
+  return _adsRemoteConfig && _adsRemoteConfig->IsOfflineIncomeLimitEnabled();
+}
+
+double PassiveIncome::MaxOfflineIncomeHours() const {
+  return _adsRemoteConfig ? _adsRemoteConfig->MaxOfflineIncomeHours()
+                          : Services::AdsRemoteConfig::DefaultMaxOfflineIncomeHours;
+}
+
+double PassiveIncome::OfflineIncomePopupDelayHours() const {
+  return _adsRemoteConfig ? _adsRemoteConfig->OfflineIncomePopupDelayHours()
+                          : Services::AdsRemoteConfig::DefaultOfflineIncomePopupDelayHours;
+}
