@@ -201,7 +201,10 @@ void Renderer::DrawImage(Painter& painter, const ui::Image& image) {
       painter.Texture(texture, image.preserveAspect ? FitAspect(r, texture) : r, packed);
     } else {
       painter.FillRect(r, packed, kBoxRounding * scale);
-      if (!image.sprite().empty() && image.gameObject().childCount() == 0) {
+      const auto& children = image.gameObject().children();
+      const bool labelledOnTop =
+          std::any_of(children.begin(), children.end(), [](const auto& child) { return child->activeSelf(); });
+      if (!image.sprite().empty() && !labelledOnTop) {
         // A named sprite with no file: say which, so the missing art is easy to spot (unless
         // something drawn on top of it, like a badge's count, already labels it).
         const std::string& sprite = image.sprite();

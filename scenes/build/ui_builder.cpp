@@ -1,5 +1,7 @@
 #include "scenes/build/ui_builder.h"
 
+#include "core/localization/localized_caption.h"
+
 namespace scenes::build {
 
 ui::Canvas& MakeCanvas(engine::Scene& scene, const std::string& name, int sortingOrder) {
@@ -53,6 +55,27 @@ ui::Button& MakeButton(engine::GameObject& parent, const std::string& name, cons
   text.SetColor(palette::TextLight);
   text.alignment = ui::TextAnchor::MiddleCenter;
   text.raycastTarget = false;
+  return button;
+}
+
+ui::Text& Localize(ui::Text& text, const std::string& key) {
+  text.gameObject().AddComponent<Game::Localization::LocalizedCaption>()._key = key;
+  return text;
+}
+
+ui::Text& LocalizeLabel(ui::Button& button, const std::string& key) {
+  return Localize(*button.gameObject().Find("Label")->GetComponent<ui::Text>(), key);
+}
+
+ui::Text& MakeCaption(engine::GameObject& parent, const std::string& name, const Place& place,
+                      const std::string& key, int fontSize, engine::Color color, ui::TextAnchor alignment) {
+  return Localize(MakeText(parent, name, place, "", fontSize, color, alignment), key);
+}
+
+ui::Button& MakeCaptionButton(engine::GameObject& parent, const std::string& name, const Place& place,
+                              const std::string& key, engine::Color color, int fontSize) {
+  ui::Button& button = MakeButton(parent, name, place, "", color, fontSize);
+  LocalizeLabel(button, key);
   return button;
 }
 

@@ -47,4 +47,16 @@ ui::Text& MakeText(engine::GameObject& parent, const std::string& name, const Pl
 ui::Button& MakeButton(engine::GameObject& parent, const std::string& name, const Place& place,
                        const std::string& label, engine::Color color = palette::PanelLight, int fontSize = 40);
 
+// The text shows its key's translation in the current language, and follows language changes.
+ui::Text& Localize(ui::Text& text, const std::string& key);
+// A button's label ("Label") localized the same way.
+ui::Text& LocalizeLabel(ui::Button& button, const std::string& key);
+// MakeText / MakeButton with a localized fixed text.
+ui::Text& MakeCaption(engine::GameObject& parent, const std::string& name, const Place& place,
+                      const std::string& key, int fontSize, engine::Color color = palette::TextLight,
+                      ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter);
+ui::Button& MakeCaptionButton(engine::GameObject& parent, const std::string& name, const Place& place,
+                              const std::string& key, engine::Color color = palette::PanelLight,
+                              int fontSize = 40);
+
 }  // namespace scenes::build

@@ -6,7 +6,6 @@
 
 #include "companies/catalog/business_creator.h"
 #include "companies/catalog/business_info_screen.h"
-#include "companies/catalog/localized_caption.h"
 #include "companies/catalog/start_new_business_screen.h"
 #include "companies/catalog/type_variant_screen.h"
 #include "core/shell/menu_screen.h"
@@ -29,22 +28,6 @@ constexpr engine::Color kBadgeRed = engine::Color::FromRgba8(220, 62, 62);
 constexpr engine::Color kSellRed = engine::Color::FromRgba8(196, 72, 72);
 constexpr engine::Color kOutline{0.94f, 0.75f, 0.24f, 0.45f};
 constexpr engine::Color kFieldText = palette::TextLight;
-
-// A fixed label that follows the language.
-ui::Text& MakeCaption(engine::GameObject& parent, const std::string& name, const Place& place,
-                      const std::string& key, int fontSize, engine::Color color = palette::TextLight,
-                      ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter) {
-  ui::Text& text = MakeText(parent, name, place, loc::GetText(key), fontSize, color, alignment);
-  text.gameObject().AddComponent<Screens::LocalizedCaption>()._key = key;
-  return text;
-}
-
-ui::Button& MakeCaptionButton(engine::GameObject& parent, const std::string& name, const Place& place,
-                              const std::string& key, engine::Color color, int fontSize) {
-  ui::Button& button = MakeButton(parent, name, place, loc::GetText(key), color, fontSize);
-  button.gameObject().Find("Label")->AddComponent<Screens::LocalizedCaption>()._key = key;
-  return button;
-}
 
 // A button in the panel's top-right corner that hides `target`.
 void MakeCloseButton(engine::GameObject& panel, engine::GameObject& target) {

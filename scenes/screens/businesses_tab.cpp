@@ -6,7 +6,6 @@
 #include <string>
 
 #include "companies/catalog/business_info_screen.h"
-#include "companies/catalog/localized_caption.h"
 #include "companies/catalog/start_new_business_screen.h"
 #include "companies/catalog/type_variant_screen.h"
 #include "companies/portfolio/buy_slots_popup.h"
@@ -35,19 +34,6 @@ constexpr engine::Color kBoostPurple = engine::Color::FromRgba8(128, 84, 200);
 constexpr engine::Color kShade = {0, 0, 0, 0.75f};
 // The list ends above the tab bar.
 constexpr float kTabBarHeight = 300;
-
-// A fixed label in the player's language.
-ui::Text& MakeCaption(engine::GameObject& parent, const std::string& name, const Place& place,
-                      const std::string& key, int fontSize, engine::Color color = palette::TextLight,
-                      ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter) {
-  ui::Text& text = MakeText(parent, name, place, "", fontSize, color, alignment);
-  text.gameObject().AddComponent<Screens::LocalizedCaption>()._key = key;
-  return text;
-}
-
-void LocalizeLabel(ui::Button& button, const std::string& key) {
-  button.gameObject().Find("Label")->AddComponent<Screens::LocalizedCaption>()._key = key;
-}
 
 // A red disc with a count at the top right of a button; hidden while the count is 0.
 ui::Image& MakeBadge(engine::GameObject& parent, ui::Text*& counter) {

@@ -8,6 +8,7 @@
 #include "economy/income/income.h"
 #include "economy/income/income_config.h"
 #include "economy/income/popup_pool.h"
+#include "economy/passive_income.h"
 #include "economy/wallet/player_wallet.h"
 #include "platform/engine/resources.h"
 #include "platform/ui/animator.h"
@@ -57,6 +58,13 @@ void BuildIncomeScreen(MainSceneParts& parts) {
   if (!canvas) return;
   engine::GameObject& root = canvas->gameObject();
   ui::Text& balance = BalanceLabel(parts, root);
+  // The passive income per hour, under the balance; the passive income writes the amount.
+  if (PassiveIncome* passive = parts.installer._passiveIncome) {
+    passive->_allIncomeInHourText = &MakeText(root, "AllIncomeInHourText", {{0.5f, 1}, {-10, -104}, {480, 56}, {1, 1}},
+                                              "", 40, palette::Green, ui::TextAnchor::MiddleRight);
+    MakeCaption(root, "AllIncomeInHourCaption", {{0.5f, 1}, {10, -104}, {480, 56}, {0, 1}},
+                "Income.PassiveIncome.PerHour", 34, palette::TextDim, ui::TextAnchor::MiddleLeft);
+  }
 
   // Player card, level and the rewarded auto-clicker offer, under the balance.
   ui::Image& card =

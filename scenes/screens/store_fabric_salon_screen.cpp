@@ -4,7 +4,6 @@
 #include "companies/store_fabric_salon/store_fabric_salon_screen.h"
 
 #include "companies/catalog/business_info_screen.h"
-#include "companies/catalog/localized_caption.h"
 #include "companies/store_fabric_salon/my_store_fabric_salon_company.h"
 #include "economy/wallet/player_wallet.h"
 #include "scenes/build/ui_builder.h"
@@ -41,14 +40,6 @@ ui::Image& MakeDecoration(engine::GameObject& parent, const std::string& name, c
   image.raycastTarget = false;
   return image;
 }
-
-// The text shows its key's translation in the current language.
-ui::Text& Localize(ui::Text& text, const char* key) {
-  text.gameObject().AddComponent<Screens::LocalizedCaption>()._key = key;
-  return text;
-}
-
-ui::Text& LabelOf(ui::Button& button) { return *button.gameObject().Find("Label")->GetComponent<ui::Text>(); }
 
 // A red disc in the top-right corner of its parent; hidden until something lights it.
 ui::Image& MakeBadge(engine::GameObject& parent, const std::string& count) {
@@ -117,17 +108,17 @@ void BuildUpgradeArea(engine::GameObject& root, Screens::StoreFabricSalonScreen&
   running.gameObject().SetActive(false);
 
   ui::Button& open = MakeButton(root, "OpenNewPointButton", Top(-1110, {760, 170}), "", palette::Green, 50);
-  Localize(LabelOf(open), kOpenNewPointKey);
+  LocalizeLabel(open, kOpenNewPointKey);
   screen._openNewPointButton = &open;
   screen._notificationIcon = &MakeBadge(open.gameObject(), "!");
 
   // The rewarded offers; hidden until an ad is ready.
   ui::Button& skip = MakeButton(root, "SkipButton", Top(-1110, {760, 170}), "", palette::Gold, 50);
-  Localize(LabelOf(skip), kSkipTimerKey);
+  LocalizeLabel(skip, kSkipTimerKey);
   screen._skipButton = &skip;
   skip.gameObject().SetActive(false);
   ui::Button& boost = MakeButton(root, "RaiseIncomeButton", Top(-1320, {760, 150}), "", kBoostPurple, 44);
-  screen._raiseIncomeText = &LabelOf(boost);
+  screen._raiseIncomeText = boost.gameObject().Find("Label")->GetComponent<ui::Text>();
   screen._raiseIncomeButton = &boost;
   boost.gameObject().SetActive(false);
 }
@@ -191,7 +182,7 @@ void BuildStoreFabricSalonScreen(MainSceneParts& parts) {
     infoPanel = &info->gameObject();
   ui::Button& back =
       MakeButton(root, "BackButton", {{0, 1}, {40, -30}, {180, 110}, {0, 1}}, "", palette::Panel);
-  Localize(LabelOf(back), kBackKey);
+  LocalizeLabel(back, kBackKey);
   back.onClick.AddListener([self = engine::Ref<engine::GameObject>(&root), infoPanel] {
     if (infoPanel) infoPanel->SetActive(false);
     if (self) self->SetActive(false);

@@ -82,4 +82,28 @@ TEST(ScriptRun, WaitPlaysTimeAndAdvanceClockJumpsWithoutFrames) {
   EXPECT_NEAR(h.Engine().gameTime() - (static_cast<double>(frames) / 60.0), 2.0, 0.05);
 }
 
+// A quit ends the game, not the script: the clock can move on and the game come back.
+TEST(ScriptRun, AfterAQuitOnlyTheClockAndARestartCanFollow) {
+  struct Case {
+    const char* script;
+    bool ok;
+    const char* error;
+  } cases[] = {
+      {"quit\nadvance-clock 36000\nrestart\nwait 1", true, ""},
+      {"quit\nwait 1", false, "line 2: the game is not running"},
+  };
+  for (const Case& c : cases) {
+    testsupport::GameHarness h;
+    ASSERT_TRUE(h.BootToMain());
+    std::vector<app::ScriptAction> actions;
+    std::string error;
+    ASSERT_TRUE(app::ParseScript(c.script, actions, error));
+    std::ostringstream out;
+    app::ScriptRunner runner(h.Host(), out);
+    EXPECT_EQ(runner.Run(actions, error), c.ok) << c.script;
+    EXPECT_EQ(error, c.error) << c.script;
+    EXPECT_EQ(h.IsInMainScene(), c.ok) << c.script;
+  }
+}
+
 }  // namespace

@@ -1,9 +1,9 @@
-#include "companies/catalog/localized_caption.h"
+#include "core/localization/localized_caption.h"
 
 #include "platform/localization/localization.h"
 #include "platform/ui/text.h"
 
-namespace Screens {
+namespace Game::Localization {
 
 void LocalizedCaption::Awake() {
   _languageListener = loc::Localization::Current().LanguageChanged().Add([this] { Refresh(); });
@@ -19,4 +19,4 @@ void LocalizedCaption::Refresh() {
   if (auto* text = GetComponent<ui::Text>()) text->SetText(loc::GetText(_key));
 }
 
-}  // namespace Screens
+}  // namespace Game::Localization

@@ -1,12 +1,12 @@
 #pragma once
-// A fixed label of the catalog's screens: shows the localized text of its key on the Text of its
-// object, and again after every language change.
+// A fixed label: shows the localized text of its key on the Text of its object, and again after
+// every language change.
 #include <string>
 
 #include "platform/base/event.h"
 #include "platform/engine/object.h"
 
-namespace Screens {
+namespace Game::Localization {
 
 class LocalizedCaption : public engine::Behaviour {
  public:
@@ -20,4 +20,4 @@ class LocalizedCaption : public engine::Behaviour {
   base::Event<>::Id _languageListener = 0;
 };
 
-}  // namespace Screens
+}  // namespace Game::Localization
