@@ -400,7 +400,7 @@ float MyCompany::CalculateOfflineIncome(DateTime exitTime, DateTime currentTime,
   if (PiggyBankService->IsNeedToAddRecords()) {
     const float cardMultiplier = _boostState ? _boostState->CurrentBoostMultiplier() : 0.0f;
     PiggyBankService->AddCompanyChange(std::make_shared<Services::PiggyBank::CompanyIncomeRecord>(
-        exitTime, currentTime, CompanyID, income + LastOfflineBaseIncome * cardMultiplier));
+        exitTime, currentTime, CompanyID, income + LastOfflineBaseIncome * cardMultiplier, income));
   }
   return income;
 }

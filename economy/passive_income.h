@@ -127,7 +127,12 @@ class PassiveIncome : public engine::Behaviour,
   void PayTimeAway(base::DateTime now, std::optional<Pending>& pending);
   std::vector<Services::MoneyMovementPart> CreateOfflineParts(float hours, base::DateTime paidFrom,
                                                               base::DateTime paidTo, double expected) const;
-  void JournalAssetIncome(base::DateTime from, base::DateTime to, float rentTotal, float dividendTotal);
+  // An asset's offline income: what the balance is credited and what its running total grows by.
+  struct AssetIncome {
+    float credited = 0;
+    float earning = 0;
+  };
+  void JournalAssetIncome(base::DateTime from, base::DateTime to, AssetIncome rent, AssetIncome dividends);
   void ProcessLimitedIncome(double expected, const std::vector<Services::MoneyMovementPart>& parts,
                             base::DateTime exitTime, base::DateTime paidEnd, base::DateTime now,
                             std::optional<Pending>& pending, double limitHours);

@@ -9,6 +9,7 @@
 // journal (through the default constructors); game code builds a record with its full
 // constructor and never assigns a field afterwards.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/base/datetime.h"
@@ -32,13 +33,20 @@ SERIAL_RECORD(PiggyBankRecord, StartTime, EndTime)
 // Income credited to one business.
 struct CompanyIncomeRecord : PiggyBankRecord {
   CompanyIncomeRecord() = default;
-  CompanyIncomeRecord(base::DateTime startTime, base::DateTime endTime, int companyId, float income)
-      : PiggyBankRecord(startTime, endTime), CompanyId(companyId), Income(income) {}
+  CompanyIncomeRecord(base::DateTime startTime, base::DateTime endTime, int companyId, float income,
+                      std::optional<float> totalEarningShare = std::nullopt)
+      : PiggyBankRecord(startTime, endTime),
+        CompanyId(companyId),
+        Income(income),
+        TotalEarningShare(totalEarningShare) {}
 
   int CompanyId = 0;
-  float Income = 0;
+  float Income = 0;  // credited to the balance
+  // What the business's earning total grew by, where that differs (the premium card's share is
+  // not counted there); absent otherwise, and in older journals: the reversal then takes Income.
+  std::optional<float> TotalEarningShare;
 };
-SERIAL_DERIVED_RECORD(CompanyIncomeRecord, PiggyBankRecord, CompanyId, Income)
+SERIAL_DERIVED_RECORD(CompanyIncomeRecord, PiggyBankRecord, CompanyId, Income, TotalEarningShare)
 
 // What the car repair business paid for a car it sold.
 struct AutoRepairIncomeRecord : CompanyIncomeRecord {
@@ -97,22 +105,30 @@ SERIAL_DERIVED_RECORD(AutoRepairUpgradeRecord, CompanyUpgradeRecord, AutoRepairU
 // Offline rent of the rental buildings.
 struct PropertyIncomeRecord : PiggyBankRecord {
   PropertyIncomeRecord() = default;
-  PropertyIncomeRecord(base::DateTime startTime, base::DateTime endTime, float income)
-      : PiggyBankRecord(startTime, endTime), Income(income) {}
+  PropertyIncomeRecord(base::DateTime startTime, base::DateTime endTime, float income,
+                       std::optional<float> totalEarningShare = std::nullopt)
+      : PiggyBankRecord(startTime, endTime), Income(income), TotalEarningShare(totalEarningShare) {}
 
-  float Income = 0;
+  float Income = 0;  // credited to the balance
+  // What the rental buildings' earning total grew by (the premium card's share is not counted there);
+  // absent in older journals, whose reversal takes Income from the total.
+  std::optional<float> TotalEarningShare;
 };
-SERIAL_DERIVED_RECORD(PropertyIncomeRecord, PiggyBankRecord, Income)
+SERIAL_DERIVED_RECORD(PropertyIncomeRecord, PiggyBankRecord, Income, TotalEarningShare)
 
 // Offline dividends of the share portfolio.
 struct SharesIncomeRecord : PiggyBankRecord {
   SharesIncomeRecord() = default;
-  SharesIncomeRecord(base::DateTime startTime, base::DateTime endTime, float income)
-      : PiggyBankRecord(startTime, endTime), Income(income) {}
+  SharesIncomeRecord(base::DateTime startTime, base::DateTime endTime, float income,
+                     std::optional<float> totalEarningShare = std::nullopt)
+      : PiggyBankRecord(startTime, endTime), Income(income), TotalEarningShare(totalEarningShare) {}
 
-  float Income = 0;
+  float Income = 0;  // credited to the balance
+  // What the holdings' dividend total grew by (the premium card's share is not counted there);
+  // absent in older journals, whose reversal takes Income from the total.
+  std::optional<float> TotalEarningShare;
 };
-SERIAL_DERIVED_RECORD(SharesIncomeRecord, PiggyBankRecord, Income)
+SERIAL_DERIVED_RECORD(SharesIncomeRecord, PiggyBankRecord, Income, TotalEarningShare)
 
 using PiggyBankRecordList = std::vector<std::shared_ptr<PiggyBankRecord>>;
 

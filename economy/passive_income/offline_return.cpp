@@ -138,18 +138,19 @@ void PassiveIncome::PayTimeAway(DateTime now, std::optional<PendingOfflineIncome
   const Multipliers m = CurrentMultipliers();
   const float rent = RentPerHour() * hours;
   const float dividends = DividendsPerHour() * hours;
-  const float rentTotal = m.boost * rent + (rent + rent * m.eng);
-  const float dividendTotal = m.boost * dividends + (dividends + dividends * m.analyst);
-  // The running totals grow by what the balance gets for them, the card's share included, so
-  // that a reversal of the journaled amount takes back from both exactly what they were given.
-  if (_property) _property->AddEarning(rentTotal);
-  if (_shares) _shares->AddDividendEarning(dividendTotal);
+  // The running totals count the specialists' shares but not the card's.
+  const float rentEarning = rent + rent * m.eng;
+  const float dividendEarning = dividends + dividends * m.analyst;
+  const float rentTotal = m.boost * rent + rentEarning;
+  const float dividendTotal = m.boost * dividends + dividendEarning;
+  if (_property) _property->AddEarning(rentEarning);
+  if (_shares) _shares->AddDividendEarning(dividendEarning);
 
   const float baseIncome = _companies ? _companies->GetLastOfflineBaseIncome() : 0.0f;
   const float adBoost = _companies ? _companies->GetLastOfflineCompaniesIncomeAdBoostBonus() : 0.0f;
   const float expected = ((businesses + m.boost * baseIncome) + adBoost) + rentTotal + dividendTotal;
   const std::vector<MoneyMovementPart> parts = CreateOfflineParts(hours, exitTime, paidEnd, expected);
-  JournalAssetIncome(exitTime, paidEnd, rentTotal, dividendTotal);
+  JournalAssetIncome(exitTime, paidEnd, {rentTotal, rentEarning}, {dividendTotal, dividendEarning});
 
   if (limited) {
     ProcessLimitedIncome(expected, parts, exitTime, paidEnd, now, pending, limitHours);
@@ -180,13 +181,15 @@ std::vector<MoneyMovementPart> PassiveIncome::CreateOfflineParts(float hours, Da
   return parts;
 }
 
-void PassiveIncome::JournalAssetIncome(DateTime from, DateTime to, float rentTotal, float dividendTotal) {
+void PassiveIncome::JournalAssetIncome(DateTime from, DateTime to, AssetIncome rent, AssetIncome dividends) {
   if (!_piggyBankService || !_piggyBankService->IsNeedToAddRecords()) return;
   using namespace Services::PiggyBank;
-  if (rentTotal > 0)
-    _piggyBankService->AddCompanyChange(std::make_shared<PropertyIncomeRecord>(from, to, rentTotal));
-  if (dividendTotal > 0)
-    _piggyBankService->AddCompanyChange(std::make_shared<SharesIncomeRecord>(from, to, dividendTotal));
+  if (rent.credited > 0)
+    _piggyBankService->AddCompanyChange(
+        std::make_shared<PropertyIncomeRecord>(from, to, rent.credited, rent.earning));
+  if (dividends.credited > 0)
+    _piggyBankService->AddCompanyChange(
+        std::make_shared<SharesIncomeRecord>(from, to, dividends.credited, dividends.earning));
 }
 
 void PassiveIncome::ProcessLimitedIncome(double expected, const std::vector<MoneyMovementPart>& parts,

@@ -29,17 +29,21 @@ void FireImmediate(double amount, std::string_view operationType, std::string_vi
 
 void PassiveIncome::RollbackChanges(const PiggyBankRecord& piggyBankRecord) {
   if (const auto* shares = dynamic_cast<const SharesIncomeRecord*>(&piggyBankRecord)) {
-    if (_shares) _shares->TotalEarningDevidend -= shares->Income;
+    if (_shares) _shares->TotalEarningDevidend -= shares->TotalEarningShare.value_or(shares->Income);
     TakeBack(*shares, shares->Income, MoneyMovementCatalog::SourceStock, "stock_income_rollback");
   } else if (const auto* property = dynamic_cast<const PropertyIncomeRecord*>(&piggyBankRecord)) {
-    if (_property) _property->SetTotalEarning(_property->TotalEarning() - property->Income);
+    if (_property) {
+      const float earned = property->TotalEarningShare.value_or(property->Income);
+      _property->SetTotalEarning(_property->TotalEarning() - earned);
+    }
     TakeBack(*property, property->Income, MoneyMovementCatalog::SourceRealEstate,
              "real_estate_income_rollback");
   } else if (const auto* upgrade = dynamic_cast<const CompanyUpgradeRecord*>(&piggyBankRecord)) {
     // A business no longer owned has nothing to undo.
     if (_companies) _companies->ReduceCompanyUpgrade(*upgrade);
   } else if (const auto* income = dynamic_cast<const CompanyIncomeRecord*>(&piggyBankRecord)) {
-    if (_companies) _companies->ReduceCompanyEarning(income->CompanyId, income->Income);
+    if (_companies)
+      _companies->ReduceCompanyEarning(income->CompanyId, income->TotalEarningShare.value_or(income->Income));
     TakeBack(*income, income->Income, MoneyMovementCatalog::SourceBusiness,
              base::StrFormat("business_{0}_income_rollback", income->CompanyId));
     // What the business paid for the car or the materials it sold is given back.

@@ -380,6 +380,7 @@ TEST_F(CompanyFixture, WithoutNetworkTimeCompletedUpgradesAndOfflineIncomeAreJou
   ASSERT_NE(incomeRecord, nullptr);
   EXPECT_EQ(incomeRecord->CompanyId, 7);
   EXPECT_FLOAT_EQ(incomeRecord->Income, income);
+  EXPECT_EQ(incomeRecord->TotalEarningShare, income);  // what TotalEarning grew by
   const auto* upgrade = dynamic_cast<const CompanyUpgradeRecord*>(records[1].get());
   ASSERT_NE(upgrade, nullptr);
   EXPECT_EQ(upgrade->StartTime, start);

@@ -69,8 +69,8 @@ TEST_F(SaveFixture, EveryKindRoundTripsWithItsTypeTagNewestFirstAndDefaultsLeftO
       std::make_shared<AutoRepairIncomeRecord>(At(-5), At(-4), 5, 75, 40, 12.5f),
       std::make_shared<CompanyUpgradeRecord>(At(-6), At(-5), 0, 250, 1),  // business id 0
       std::make_shared<CompanyIncomeRecord>(At(-7), At(-6), 2, 0),        // nothing earned
-      std::make_shared<PropertyIncomeRecord>(At(-8), At(-7), 64),
-      std::make_shared<SharesIncomeRecord>(DateTime{}, At(-8), 16),  // no start
+      std::make_shared<PropertyIncomeRecord>(At(-8), At(-7), 64, 40.0f),
+      std::make_shared<SharesIncomeRecord>(DateTime{}, At(-8), 16),  // no start, no total's share
   };
   SaveDataService save(dir.Path().string(), nullptr);
   save.SavePiggyBank(records);
@@ -94,6 +94,8 @@ TEST_F(SaveFixture, EveryKindRoundTripsWithItsTypeTagNewestFirstAndDefaultsLeftO
   EXPECT_FALSE(list[3].contains("CompanyId"));
   EXPECT_FALSE(list[4].contains("Income"));
   EXPECT_FALSE(list[6].contains("StartTime"));
+  EXPECT_EQ(list[5]["TotalEarningShare"], 40.0);
+  EXPECT_FALSE(list[6].contains("TotalEarningShare"));
 
   const PiggyBankRecordList back = save.LoadPiggyBank().PiggyBankRecords;
   ASSERT_EQ(back.size(), records.size());
@@ -103,6 +105,8 @@ TEST_F(SaveFixture, EveryKindRoundTripsWithItsTypeTagNewestFirstAndDefaultsLeftO
   EXPECT_EQ(construction.CompanyId, 4);
   EXPECT_FLOAT_EQ(construction.MaterialsPrice, 30.25f);
   EXPECT_TRUE(back[6]->StartTime.IsZero());
+  EXPECT_EQ(dynamic_cast<const PropertyIncomeRecord&>(*back[5]).TotalEarningShare, 40.0f);
+  EXPECT_FALSE(dynamic_cast<const SharesIncomeRecord&>(*back[6]).TotalEarningShare.has_value());
   save.SavePiggyBank(back);
   EXPECT_EQ(ReadText(JournalFile()), text);  // nothing lost or added on the way back
 }

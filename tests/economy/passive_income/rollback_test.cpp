@@ -51,12 +51,13 @@ TEST_F(RollbackTest, EveryKindDatedAfterTheTrustedTimeIsReversedOnceItArrives) {
   const auto at = [&](double hours) { return trusted + TimeSpan::FromHours(hours); };
   Services::SaveDataService(dir.Path().string(), nullptr)
       .SavePiggyBank({
-          std::make_shared<SharesIncomeRecord>(at(-2), at(1), 16),
-          std::make_shared<PropertyIncomeRecord>(at(1), at(2), 64),
+          // The balance got 16 with the premium card's share, the dividend total 10 without it.
+          std::make_shared<SharesIncomeRecord>(at(-2), at(1), 16, 10.0f),
+          std::make_shared<PropertyIncomeRecord>(at(1), at(2), 64),  // an older record: no total's share
           std::make_shared<CompanyUpgradeRecord>(at(1), at(2), 3, 500, 1),
           std::make_shared<AutoRepairUpgradeRecord>(at(1), at(2), 5, 300, 2,
                                                     AutoRepairUpgradeType::ServiceUpgrade),
-          std::make_shared<CompanyIncomeRecord>(at(1), at(2), 3, 80),
+          std::make_shared<CompanyIncomeRecord>(at(1), at(2), 3, 80, 60.0f),
           std::make_shared<AutoRepairIncomeRecord>(at(1), at(2), 5, 75, 40, 12.5f),
           std::make_shared<ConstructionIncomeRecord>(at(1), at(2), 4, 120.5f, 30.25f),
           std::make_shared<PropertyIncomeRecord>(at(-3), at(-2), 99),  // wholly in the past: kept as paid
@@ -77,14 +78,15 @@ TEST_F(RollbackTest, EveryKindDatedAfterTheTrustedTimeIsReversedOnceItArrives) {
                           }));
   EXPECT_EQ(Portfolio().reducedUpgrades, (std::vector<int>{3, 5}));
   EXPECT_EQ(Portfolio().reducedEarnings,
-            (std::vector<std::pair<int, float>>{{3, 80.0f}, {5, 75.0f}, {4, 120.5f}}));
-  EXPECT_FLOAT_EQ(Shares().TotalEarningDevidend, -16);
+            (std::vector<std::pair<int, float>>{{3, 60.0f}, {5, 75.0f}, {4, 120.5f}}));
+  EXPECT_FLOAT_EQ(Shares().TotalEarningDevidend, -10);
   EXPECT_FLOAT_EQ(Property().TotalEarning(), -64);
   EXPECT_NEAR(Wallet().BalanceValue(), -16 - 64 - 80 - 75 + 40 + 12.5 - 120.5 + 30.25, 1e-4);
 }
 
 // The rent credited while the phone's clock ran ahead is taken back from the balance and from the
-// rent earned, exactly as much as each got, the premium card's share included.
+// rent earned, exactly as much as each got: the balance with the premium card's share, the
+// buildings' total (which does not count the card) without it.
 TEST_F(RollbackTest, TheOfflineReturnsRentIsTakenBackExactly) {
   for (int card : {0, 50}) {
     SCOPED_TRACE(card);
@@ -96,15 +98,14 @@ TEST_F(RollbackTest, TheOfflineReturnsRentIsTakenBackExactly) {
     ReturnAfter(5 * kHour, options);  // the player moved the clock 5 hours on
     const double credited = 500 * (1 + card / 100.0);
     ASSERT_NEAR(Wallet().BalanceValue(), credited, 0.1);
-    const double rentEarned = Property().TotalEarning();
-    ASSERT_NEAR(rentEarned, credited, 0.1);
+    ASSERT_NEAR(Property().TotalEarning(), 500, 0.1);
     ASSERT_EQ(Container().Resolve<PiggyBankService>().Records().size(), 1u);
 
     NetworkReturns();
     const auto taken = Immediates();
     ASSERT_EQ(taken.size(), 1u);
     EXPECT_EQ(taken[0].sourceId, "real_estate_income_rollback");
-    EXPECT_FLOAT_EQ(static_cast<float>(taken[0].amount), static_cast<float>(-rentEarned));
+    EXPECT_NEAR(taken[0].amount, -credited, 0.1);
     EXPECT_NEAR(Wallet().BalanceValue(), 0, 1e-3);
     EXPECT_NEAR(Property().TotalEarning(), 0, 1e-3);
     Quit();
