@@ -25,6 +25,7 @@
 #include "platform/engine/resources.h"
 #include "platform/ui/text.h"
 #include "tests/support/harness.h"
+#include "tests/support/project_services.h"
 
 namespace businessbench {
 
@@ -39,21 +40,13 @@ struct World {
   engine::ManualClock clock{base::DateTime::FromCivil(2026, 3, 2, 9)};
   engine::Engine engine{engine::EngineConfig{
       .clock = &clock, .saveDir = folder.Path().string(), .dataDir = std::string(GM_SOURCE_DIR) + "/data"}};
-  std::unique_ptr<Services::TimeService> time;
-  std::unique_ptr<Services::SaveDataService> save;
-  std::unique_ptr<di::ProjectContext> project;
+  testsupport::ProjectServices services;
   std::vector<MyStoreFabricSalonCompany*> businesses;
   Screens::StoreFabricSalonScreen* screen = nullptr;
 
   explicit World(int businessCount, bool withScreen = false) {
     engine.SetReachabilityOverride(engine::NetworkReachability::NotReachable);
-    time = std::make_unique<Services::TimeService>(ServiceConfigs::TimeServiceConfig{"127.0.0.1", 9, 1, 60});
-    save = std::make_unique<Services::SaveDataService>(folder.Path().string(), time.get());
-    project =
-        std::make_unique<di::ProjectContext>(engine, std::vector<di::Installer>{[this](di::Container& c) {
-                                               c.Bind<Services::TimeService>().FromInstance(time.get());
-                                               c.Bind<Services::SaveDataService>().FromInstance(save.get());
-                                             }});
+    services.Start(engine, folder.Path().string(), {"127.0.0.1", 9, 1, 60});
     engine.Scenes().Register("Main", [this, businessCount, withScreen](engine::Scene& s) {
       auto& context = s.CreateGameObject("SceneContext").AddComponent<di::SceneContext>();
       PlayerWallet* wallet = &s.CreateGameObject("Wallet").AddComponent<PlayerWallet>();

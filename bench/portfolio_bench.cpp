@@ -30,8 +30,9 @@
 #include "platform/di/context.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/resources.h"
-#include "tests/support/udp_peer.h"
 #include "tests/support/harness.h"
+#include "tests/support/project_services.h"
+#include "tests/support/udp_peer.h"
 
 namespace portfoliobench {
 
@@ -50,22 +51,13 @@ struct World {
       .clock = &clock, .saveDir = folder.Path().string(), .dataDir = std::string(GM_SOURCE_DIR) + "/data"}};
   testsupport::UdpPeer peer{
       [](std::span<const uint8_t>) { return std::optional(testsupport::SntpAnswer(kNtpSeconds, 0)); }};
-  std::unique_ptr<Services::TimeService> time;
-  std::unique_ptr<Services::SaveDataService> save;
-  std::unique_ptr<di::ProjectContext> project;
+  testsupport::ProjectServices services;
   std::vector<std::shared_ptr<const StoreFabricSalonSO>> configs;
   MyCompanies* portfolio = nullptr;
 
   World() {
     engine.SetReachabilityOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    time = std::make_unique<Services::TimeService>(
-        ServiceConfigs::TimeServiceConfig{"127.0.0.1", peer.Port(), 5, 60});
-    save = std::make_unique<Services::SaveDataService>(folder.Path().string(), time.get());
-    project =
-        std::make_unique<di::ProjectContext>(engine, std::vector<di::Installer>{[this](di::Container& c) {
-                                               c.Bind<Services::TimeService>().FromInstance(time.get());
-                                               c.Bind<Services::SaveDataService>().FromInstance(save.get());
-                                             }});
+    services.Start(engine, folder.Path().string(), {"127.0.0.1", peer.Port(), 5, 60});
     for (const char* kind : {"Businesses/Salon", "Businesses/Fabric", "Businesses/Store"})
       configs.push_back(engine::Resources::Load<StoreFabricSalonSO>(kind));
     engine.Scenes().Register("Main", [this](engine::Scene& s) {
@@ -123,7 +115,7 @@ void MeasureFrames(benchmark::State& state, int businesses) {
   world.Buy(businesses);
   for (auto _ : state) world.Step();
   state.counters["businesses"] = static_cast<double>(world.portfolio->MyBusinessCompanies().size());
-  state.counters["network_time"] = world.time->IsCurrentTimeLoaded() ? 1 : 0;
+  state.counters["network_time"] = world.services.time->IsCurrentTimeLoaded() ? 1 : 0;
 }
 
 void BM_FrameWithEmptyPortfolio(benchmark::State& state) { MeasureFrames(state, 0); }
@@ -136,13 +128,13 @@ BENCHMARK(BM_FrameWithPortfolioOf20)->Unit(benchmark::kMicrosecond);
 void BM_PortfolioOfflineIncome(benchmark::State& state) {
   World world;
   world.Buy(20);
-  const base::DateTime now = world.time->CurrentTime();
+  const base::DateTime now = world.services.time->CurrentTime();
   const SaveWrappers::TimeData exit{
       (now - base::TimeSpan::FromHours(static_cast<double>(state.range(0)))).UnixSeconds()};
   float income = 0;
   for (auto _ : state) benchmark::DoNotOptimize(income = world.portfolio->CalculateOfflineEarning(&exit));
   state.counters["parts"] = static_cast<double>(world.portfolio->LastOfflineMoneyMovements.size());
-  state.counters["network_time"] = world.time->IsCurrentTimeLoaded() ? 1 : 0;
+  state.counters["network_time"] = world.services.time->IsCurrentTimeLoaded() ? 1 : 0;
 }
 BENCHMARK(BM_PortfolioOfflineIncome)->Arg(1)->Arg(24 * 30)->Unit(benchmark::kMicrosecond);
 

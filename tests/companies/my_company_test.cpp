@@ -25,6 +25,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
 #include "tests/support/harness.h"
+#include "tests/support/project_services.h"
 #include "tests/support/udp_peer.h"
 
 namespace {
@@ -84,9 +85,7 @@ struct CompanyFixture : ::testing::Test {
   engine::LogCapture logs;
   testsupport::UdpPeer peer{
       [](std::span<const uint8_t>) { return std::optional(testsupport::SntpAnswer(kNtpSeconds, 0)); }};
-  std::unique_ptr<Services::TimeService> time;
-  std::unique_ptr<Services::SaveDataService> save;
-  std::unique_ptr<di::ProjectContext> project;
+  testsupport::ProjectServices services;
   std::unique_ptr<IAP::IAPSpecialistsState> specialists;
   TestConfig config = MakeConfig();
 
@@ -105,10 +104,8 @@ struct CompanyFixture : ::testing::Test {
   void Load(bool networkTimeKnown = false) {
     engine.SetReachabilityOverride(networkTimeKnown ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
                                                     : engine::NetworkReachability::NotReachable);
-    time = std::make_unique<Services::TimeService>(
-        ServiceConfigs::TimeServiceConfig{"127.0.0.1", peer.Port(), 5, 1});
-    ASSERT_EQ(time->IsCurrentTimeLoaded(), networkTimeKnown);
-    save = std::make_unique<Services::SaveDataService>(dir.Path().string(), time.get());
+    services.Start(engine, dir.Path().string(), {"127.0.0.1", peer.Port(), 5, 1});
+    ASSERT_EQ(services.time->IsCurrentTimeLoaded(), networkTimeKnown);
     // The store kinds' specialist, +50 % once owned.
     auto logistician = std::make_shared<IAP::Configs::IAPSpecialistsConfig>();
     logistician->AndroidProductId = "specialist_logistician";
@@ -116,13 +113,8 @@ struct CompanyFixture : ::testing::Test {
     logistician->BoostValue = 50;
     logistician->Avatar = "Specialists/Logistician";
     const std::vector<std::shared_ptr<const IAP::Configs::IAPProductConfig>> products = {logistician};
-    specialists = std::make_unique<IAP::IAPSpecialistsState>(*save);
+    specialists = std::make_unique<IAP::IAPSpecialistsState>(*services.save);
     specialists->Initialize(products);
-    project =
-        std::make_unique<di::ProjectContext>(engine, std::vector<di::Installer>{[this](di::Container& c) {
-                                               c.Bind<Services::TimeService>().FromInstance(time.get());
-                                               c.Bind<Services::SaveDataService>().FromInstance(save.get());
-                                             }});
     engine.Scenes().Register("Main", [this](engine::Scene& s) {
       auto& context = s.CreateGameObject("SceneContext").AddComponent<di::SceneContext>();
       wallet = &s.CreateGameObject("Wallet").AddComponent<PlayerWallet>();
@@ -179,7 +171,7 @@ struct CompanyFixture : ::testing::Test {
     engine.Frame(dt);
   }
   void StepMinutes(double minutes) { Step(minutes * 60); }
-  DateTime Now() const { return time->CurrentTime(); }
+  DateTime Now() const { return services.time->CurrentTime(); }
   // Buys the business fresh at level 1.
   void Buy() { company->Initialize(&config, "Corner Shop", 7, 0); }
   // Levels the business up through its timers.

@@ -20,6 +20,7 @@
 #include "platform/json/plain.h"
 #include "platform/localization/localization.h"
 #include "tests/companies/portfolio/portfolio_fixture.h"
+#include "tests/support/project_services.h"
 
 namespace portfoliotest {
 namespace {
@@ -323,13 +324,7 @@ TEST_F(PortfolioIncomeTest, TheTapLevelUpReportsTheBusinessesHourlyIncome) {
 struct StatisticsScene {
   explicit StatisticsScene(int countPiece) {
     engine.SetReachabilityOverride(engine::NetworkReachability::NotReachable);
-    time = std::make_unique<Services::TimeService>(ServiceConfigs::TimeServiceConfig{"127.0.0.1", 9, 1, 60});
-    save = std::make_unique<Services::SaveDataService>(dir.Path().string(), time.get());
-    project =
-        std::make_unique<di::ProjectContext>(engine, std::vector<di::Installer>{[this](di::Container& c) {
-                                               c.Bind<Services::TimeService>().FromInstance(time.get());
-                                               c.Bind<Services::SaveDataService>().FromInstance(save.get());
-                                             }});
+    services.Start(engine, dir.Path().string(), {"127.0.0.1", 9, 1, 60});
     auto salon = engine::Resources::Load<Companies::StoreFabricSalonSO>("Businesses/Salon");
     // One salon earning 30 an hour, restored when the scene is created.
     SaveWrappers::SFSListWrapper records;
@@ -375,9 +370,7 @@ struct StatisticsScene {
   engine::ManualClock clock{DateTime::FromCivil(2026, 3, 2, 9)};
   engine::Engine engine{engine::EngineConfig{
       .clock = &clock, .saveDir = dir.Path().string(), .dataDir = std::string(GM_SOURCE_DIR) + "/data"}};
-  std::unique_ptr<Services::TimeService> time;
-  std::unique_ptr<Services::SaveDataService> save;
-  std::unique_ptr<di::ProjectContext> project;
+  testsupport::ProjectServices services;
   Companies::MyCompanies* portfolio = nullptr;
 };
 

@@ -23,6 +23,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "tests/support/harness.h"
+#include "tests/support/project_services.h"
 #include "tests/support/udp_peer.h"
 
 namespace {
@@ -74,9 +75,7 @@ struct SfsFixture : ::testing::Test {
   engine::LogCapture logs;
   testsupport::UdpPeer peer{
       [](std::span<const uint8_t>) { return std::optional(testsupport::SntpAnswer(kNtpSeconds, 0)); }};
-  std::unique_ptr<Services::TimeService> time;
-  std::unique_ptr<Services::SaveDataService> save;
-  std::unique_ptr<di::ProjectContext> project;
+  testsupport::ProjectServices services;
   StoreFabricSalonSO config = MakeConfig(BusinessType::Store);
 
   MyStoreFabricSalonCompany* company = nullptr;
@@ -89,14 +88,7 @@ struct SfsFixture : ::testing::Test {
 
   void SetUp() override {
     engine.SetReachabilityOverride(engine::NetworkReachability::NotReachable);
-    time = std::make_unique<Services::TimeService>(
-        ServiceConfigs::TimeServiceConfig{"127.0.0.1", peer.Port(), 5, 1});
-    save = std::make_unique<Services::SaveDataService>(dir.Path().string(), time.get());
-    project =
-        std::make_unique<di::ProjectContext>(engine, std::vector<di::Installer>{[this](di::Container& c) {
-                                               c.Bind<Services::TimeService>().FromInstance(time.get());
-                                               c.Bind<Services::SaveDataService>().FromInstance(save.get());
-                                             }});
+    services.Start(engine, dir.Path().string(), {"127.0.0.1", peer.Port(), 5, 1});
     engine.Scenes().Register("Main", [this](engine::Scene& s) {
       auto& context = s.CreateGameObject("SceneContext").AddComponent<di::SceneContext>();
       wallet = &s.CreateGameObject("Wallet").AddComponent<PlayerWallet>();
@@ -138,7 +130,7 @@ struct SfsFixture : ::testing::Test {
     }
   }
   std::string FileText(const std::string& key) const {
-    std::ifstream in(save->GetFilePath(key));
+    std::ifstream in(services.save->GetFilePath(key));
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -279,13 +271,13 @@ TEST_F(SfsFixture, TheRecordRoundTripsOnlyTheSalonsFactoriesAndStores) {
   company->ActiveContracts[1].IncomeFromContract = 7;  // slots are only carried, never run
   PlainConfig other;
   plain->Initialize(&other, "Elsewhere", 9, 0);
-  ASSERT_TRUE(save->SaveStoreFabricSalonData({plain, company}));
+  ASSERT_TRUE(services.save->SaveStoreFabricSalonData({plain, company}));
 
   const std::string text = FileText("StoreFabricaSalonData");
   EXPECT_NE(text.find("\n    \"StoreFabricSalonData\""), std::string::npos) << text;  // indented
   EXPECT_EQ(text.find("Elsewhere"), std::string::npos);
 
-  const auto loaded = save->LoadStoreFabricSalonData();
+  const auto loaded = services.save->LoadStoreFabricSalonData();
   ASSERT_TRUE(loaded.has_value());
   ASSERT_EQ(loaded->StoreFabricSalonData.size(), 1u);
   const auto& record = loaded->StoreFabricSalonData[0];
@@ -306,7 +298,7 @@ TEST_F(SfsFixture, TheRecordRoundTripsOnlyTheSalonsFactoriesAndStores) {
 }
 
 TEST_F(SfsFixture, RestoreAlwaysGivesThreeSlotsAndMissingFilesLoadAsNone) {
-  EXPECT_FALSE(save->LoadStoreFabricSalonData().has_value());
+  EXPECT_FALSE(services.save->LoadStoreFabricSalonData().has_value());
   SaveWrappers::StoreFabricSalonData record;
   record.BusinessData.CompanyLevel = 1;
   record.BusinessData.BaseIncomePerHour = 30;

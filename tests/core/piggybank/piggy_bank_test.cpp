@@ -21,6 +21,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "tests/support/harness.h"
+#include "tests/support/project_services.h"
 #include "tests/support/udp_peer.h"
 
 namespace {
@@ -161,9 +162,7 @@ struct RecordingRollback : IPiggyBankRollback {
 struct JournalFixture : SaveFixture {
   testsupport::UdpPeer peer{
       [](std::span<const uint8_t>) { return std::optional(testsupport::SntpAnswer(kNtpSeconds, 0)); }};
-  std::unique_ptr<TimeService> time;
-  std::unique_ptr<SaveDataService> save;
-  std::unique_ptr<di::ProjectContext> project;
+  testsupport::ProjectServices services;
   RecordingRollback rollback;
 
   void TearDown() override { engine.Quit(); }
@@ -172,13 +171,8 @@ struct JournalFixture : SaveFixture {
   void StartServices(bool networkTimeKnown) {
     engine.SetReachabilityOverride(networkTimeKnown ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
                                                     : engine::NetworkReachability::NotReachable);
-    time = std::make_unique<TimeService>(ServiceConfigs::TimeServiceConfig{"127.0.0.1", peer.Port(), 5, 1});
-    ASSERT_EQ(time->IsCurrentTimeLoaded(), networkTimeKnown);
-    save = std::make_unique<SaveDataService>(dir.Path().string(), time.get());
-    project = std::make_unique<di::ProjectContext>(engine, std::vector<di::Installer>{[this](di::Container& c) {
-      c.Bind<TimeService>().FromInstance(time.get());
-      c.Bind<SaveDataService>().FromInstance(save.get());
-    }});
+    services.Start(engine, dir.Path().string(), {"127.0.0.1", peer.Port(), 5, 1});
+    ASSERT_EQ(services.time->IsCurrentTimeLoaded(), networkTimeKnown);
   }
 
   // Loads a main scene whose container makes the journal on a new object when Feature asks.
@@ -205,8 +199,8 @@ struct JournalFixture : SaveFixture {
   void NetworkReturns() {
     engine.SetReachabilityOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
     for (int i = 0; i < 20 && peer.RequestCount() == 0; ++i) Step(0.25);
-    for (int i = 0; i < 200000 && !time->IsCurrentTimeLoaded(); ++i) engine.Frame(0);
-    ASSERT_TRUE(time->IsCurrentTimeLoaded());
+    for (int i = 0; i < 200000 && !services.time->IsCurrentTimeLoaded(); ++i) engine.Frame(0);
+    ASSERT_TRUE(services.time->IsCurrentTimeLoaded());
   }
 };
 
