@@ -4,13 +4,12 @@
 // one, whose countdown text is rewritten every frame. The same frame without the businesses is
 // the baseline, so the difference is their game logic. Goal: under 20 µs of it per frame.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/busy_business.h"
 #include "companies/store_fabric_salon/my_store_fabric_salon_company.h"
 #include "companies/store_fabric_salon/store_fabric_salon_screen.h"
 #include "core/money/money_movement.h"
@@ -85,17 +84,7 @@ void SetUpPortfolio(World& world) {
   for (int i = 0; i < count; ++i) {
     MyStoreFabricSalonCompany& business = *world.businesses[static_cast<size_t>(i)];
     business.Initialize(configs[static_cast<size_t>(i % 3)].get(), "Shop " + std::to_string(i), i + 1, i % 3);
-    if (i % 2 == 1) {
-      SignalBusLogic::SignalBus<Services::MoneyMovementArgs>::Fire(
-          SignalBusLogic::SignalNames::CHANGE_CURRENCY_VALUE,
-          Services::MoneyMovementCatalog::Immediate(business.UpgradePrice, "reward", "bench"));
-      business.StartUpgrade();
-      business.TimerDuration = base::TimeSpan::FromHours(10'000);
-    }
-    if (i >= count / 2) {
-      business.OnAdBoostIncome();
-      business.RaiseIncomeTimerDuration = base::TimeSpan::FromHours(10'000);
-    }
+    benchsupport::MakeBusy(business, i, count);
   }
   if (world.screen) world.screen->Initialize(configs[1].get(), world.businesses[1], 1);
 }

@@ -5,14 +5,13 @@
 // no slower for 30 days than for 1 hour). Network time is known, as it is at a usual return, so
 // nothing is journaled.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/busy_business.h"
 #include "companies/my_company.h"
 #include "companies/portfolio/my_companies.h"
 #include "companies/portfolio/store_fabric_salon_family.h"
@@ -88,23 +87,11 @@ struct World {
     engine.Frame(kFrame);
   }
 
-  // Business i: kind i % 3 in variant i % 3; odd ones upgrading, the upper half boosted, with
-  // timers long enough that none ends while the benchmark runs.
+  // Business i: kind i % 3 in variant i % 3, in the benchmarks' mix of upgrades and boosts.
   void Buy(int count) {
     for (int i = 0; i < count; ++i) {
       portfolio->Initialize(configs[static_cast<size_t>(i % 3)].get(), "Shop " + std::to_string(i), i % 3);
-      Companies::MyCompany& business = *portfolio->MyBusinessCompanies().back();
-      if (i % 2 == 1) {
-        SignalBusLogic::SignalBus<Services::MoneyMovementArgs>::Fire(
-            SignalBusLogic::SignalNames::CHANGE_CURRENCY_VALUE,
-            Services::MoneyMovementCatalog::Immediate(business.UpgradePrice, "reward", "bench"));
-        business.StartUpgrade();
-        business.TimerDuration = base::TimeSpan::FromHours(10'000);
-      }
-      if (i >= count / 2) {
-        business.OnAdBoostIncome();
-        business.RaiseIncomeTimerDuration = base::TimeSpan::FromHours(10'000);
-      }
+      benchsupport::MakeBusy(*portfolio->MyBusinessCompanies().back(), i, count);
     }
     Step();
   }
