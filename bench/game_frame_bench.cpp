@@ -2,7 +2,9 @@
 // layout, no drawing) with the Businesses tab open on a portfolio of 0, 10 and 20 businesses,
 // when nothing on screen changes. Goals: under 60 µs with 20 businesses, and under 1 µs more
 // per added business; `us_per_added_business` is measured against the empty portfolio of the
-// same run.
+// same run. The businesses pay out once a minute of play and the balance is then saved in the
+// system's temporary folder: with TMPDIR on a memory file system the figures are the game's
+// own work; on a disk they include waiting for those synced writes.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
