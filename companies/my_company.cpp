@@ -25,7 +25,7 @@ using base::DateTime;
 using base::TimeSpan;
 using SignalBusLogic::SignalArgs;
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 MyCompany::~MyCompany() = default;
 

@@ -15,7 +15,7 @@ namespace Companies {
 using AnalyticEvents::AnalyticEventNames;
 using SignalBusLogic::SignalArgs;
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 // ---- BusinessCreatorUI
 

@@ -4,18 +4,18 @@
 
 namespace SignalBusLogic {
 
-SignalSubscription::SignalSubscription(std::string signalName, SubscriptionId id, Unsubscriber unsubscribe)
-    : signalName_(std::move(signalName)), id_(id), unsubscribe_(unsubscribe) {}
+SignalSubscription::SignalSubscription(std::string_view signalName, SubscriptionId id, Unsubscriber unsubscribe)
+    : signalName_(signalName), id_(id), unsubscribe_(unsubscribe) {}
 
 SignalSubscription::SignalSubscription(SignalSubscription&& other) noexcept
-    : signalName_(std::move(other.signalName_)),
+    : signalName_(other.signalName_),
       id_(std::exchange(other.id_, kNoSubscription)),
       unsubscribe_(std::exchange(other.unsubscribe_, nullptr)) {}
 
 SignalSubscription& SignalSubscription::operator=(SignalSubscription&& other) noexcept {
   if (this != &other) {
     Reset();
-    signalName_ = std::move(other.signalName_);
+    signalName_ = other.signalName_;
     id_ = std::exchange(other.id_, kNoSubscription);
     unsubscribe_ = std::exchange(other.unsubscribe_, nullptr);
   }
