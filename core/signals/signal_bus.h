@@ -51,12 +51,12 @@ class SignalSubscription {
 
   // Unsubscribes now; later calls do nothing.
   void Reset() noexcept;
-  bool IsActive() const { return unsubscribe_ != nullptr; }
+  bool IsActive() const { return _unsubscribe != nullptr; }
 
  private:
-  std::string_view signalName_;
-  SubscriptionId id_ = kNoSubscription;
-  Unsubscriber unsubscribe_ = nullptr;
+  std::string_view _signalName;
+  SubscriptionId _id = kNoSubscription;
+  Unsubscriber _unsubscribe = nullptr;
 };
 
 // Every argument type's table, for the host that restarts the game in one process.
