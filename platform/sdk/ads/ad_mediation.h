@@ -15,7 +15,8 @@
 //   app-return ads are enabled, the banner when its view is created; an app-open ad loads when
 //   asked (LoadAd). After the format's load time a load fills with its fill rate: OnLoaded, or
 //   OnFailedToLoad(NoFill). A format that loads by itself tries again after its retry time.
-//   Every format loads its next ad as soon as one closes or fails to show.
+//   Every format loads its next ad as soon as one closes or fails to show (app-return ads only
+//   while enabled).
 //
 // Showing (ShowAd; an app-return ad shows itself when the application resumes after a pause)
 //   - Refused, with no event at all: the format is not ready (IsReadyAd), or another full-screen
@@ -150,6 +151,7 @@ class MediationManager {
 
   const std::map<std::string, std::string>& MediationExtras() const { return extras_; }
 
+  // Made by the service when a build starts; fills draw from a generator of this seed.
   MediationManager(std::map<std::string, std::string> extras, uint64_t seed);
   ~MediationManager();
   MediationManager(const MediationManager&) = delete;
