@@ -1,8 +1,12 @@
+#include "core/analytics/attribution_config.h"
 #include "core/localization/localization_initializer.h"
 #include "core/remote_config/analytics_sdk_initializer.h"
 #include "core/remote_config/remote_config_initializer.h"
 #include "core/startup/app_start_manager.h"
 #include "core/startup/loading_screen.h"
+#include "monetisation/ads/ad_mediation_initializer.h"
+#include "platform/engine/resources.h"
+#include "platform/sdk/ads/ad_mediation.h"
 #include "platform/ui/event_system.h"
 #include "scenes/build/ui_builder.h"
 #include "scenes/scenes.h"
@@ -44,10 +48,17 @@ void BuildBootScene(engine::Scene& scene) {
   analytics._isCrashReportingEnabled = true;
   auto& remoteConfig = scene.CreateGameObject("RemoteConfigInitializer").AddComponent<RemoteConfigInitializer>();
 
+  engine::GameObject& mediation = scene.CreateGameObject("AdMediationInitializer");
+  auto& ads = mediation.AddComponent<Ads::AdMediationInitializer>();
+  ads._managerAdObject = &mediation.AddComponent<sdk::MediationManagerObject>();
+  if (auto attribution = engine::Resources::Load<ServiceConfigs::AttributionConfig>(
+          ServiceConfigs::AttributionConfig::ResourcePath))
+    ads._attributionAndroidKey = attribution->AndroidSdkKey;
+
   auto& manager = scene.CreateGameObject("AppStartManager").AddComponent<AppStartManager>();
   // In the order they run; the analytics module must come before remote configuration, which
   // otherwise waits for it.
-  manager._initializerObjects = {&localization, &analytics, &remoteConfig};
+  manager._initializerObjects = {&localization, &analytics, &remoteConfig, &ads};
 }
 
 }  // namespace scenes

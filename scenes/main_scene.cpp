@@ -1,5 +1,4 @@
 #include "economy/passive_income.h"
-#include "monetisation/ads/ads_controller.h"
 #include "platform/di/di.h"
 #include "platform/engine/resources.h"
 #include "platform/ui/event_system.h"
@@ -27,10 +26,10 @@ void BuildMainScene(engine::Scene& scene) {
   DIInstallers::BindInstaller& installer = parts.installer;
   installer._passiveIncome = &scene.CreateGameObject("PassiveIncome").AddComponent<PassiveIncome>();
   installer._gameLinksConfig = engine::Resources::Load<GameConfigs::GameLinksConfig>("Configs/GameLinksConfig");
-  installer._adsController = &scene.CreateGameObject("AdsController").AddComponent<Ads::AdsController>();
 
   // Each feature adds its objects here, one call a line (see main_scene_parts.h).
   // ---- feature builders ----
+  BuildAds(parts);
   BuildWallet(parts);
   BuildIncomeScreen(parts);
   BuildBusinessCatalog(parts);         // the info panel, which the business screens open
@@ -38,6 +37,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildBusinessesTab(parts);  // after the business screens: it hands them to the portfolio
   BuildTabShell(parts);
   BuildLanguageMenu(parts);
+  BuildRewardedButtons(parts);
 
   context.AddInstaller([installer](di::Container& c) { installer.InstallBindings(c); });
 }

@@ -25,6 +25,9 @@ inline constexpr int kBusinessInfoSortingOrder = 21;
 inline constexpr int kBusinessCatalogSortingOrder = 30;
 inline constexpr int kBusinessPurchaseSortingOrder = 31;
 inline constexpr int kBusinessPopupSortingOrder = 40;
+// The timed interstitial's popups, then a full-screen ad, which covers everything.
+inline constexpr int kInterstitialPopupsSortingOrder = 900;
+inline constexpr int kAdOverlaySortingOrder = 1000;
 
 // What the business screens' builders make for the portfolio's builder, which runs after them.
 struct BusinessScreensParts {
@@ -47,6 +50,9 @@ struct MainSceneParts {
 };
 
 // ---- feature builder declarations ----
+void BuildAds(MainSceneParts& parts);
+// After every screen: the rewarded buttons they made join the ad registry.
+void BuildRewardedButtons(MainSceneParts& parts);
 void BuildLanguageMenu(MainSceneParts& parts);
 void BuildIncomeScreen(MainSceneParts& parts);
 void BuildWallet(MainSceneParts& parts);

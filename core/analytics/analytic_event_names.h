@@ -338,6 +338,7 @@ struct AnalyticEventNames {
   static constexpr const char* APP_STARTING_PARAM_STEP = "step";
 
   static constexpr const char* AD_SHOWN = "ad_shown";
+  static constexpr const char* AD_SHOWN_PARAM_AD_TYPE = "ad_type";
   static constexpr const char* AD_SHOWN_PARAM_PLACEMENT = "placement";
 
   static constexpr const char* LEVEL_CLICK_UP = "level_click_up";

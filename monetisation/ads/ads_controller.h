@@ -1,23 +1,107 @@
 #pragma once
-// The ad controller, as far as the screens ask it: whether a rewarded ad is ready (with a change
-// event), the availability flags of the rewarded placements and the interstitial on a tab
-// change. Until the ad formats are built, no ad is ever ready and no interstitial shows.
+// The game's one gateway to the ad-mediation service: rewarded ads (paid through RewardAds),
+// interstitials (buttons, tab changes and the timed scheduler), the bottom banner with its
+// content resizer, app-open ads on return from the background with the service's app-return ads
+// as fallback, the service's interval settings, the offer popups' cooldowns, the connectivity
+// poll behind "InternetConnectionChanged" and the availability flags. No banner and no
+// interstitial shows before SetTutorialEnded, and only rewarded ads while No Ads is owned.
+// Main thread only.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/remote_config/ab_configs.h"
 #include "platform/base/event.h"
+#include "platform/di/container.h"
 #include "platform/engine/object.h"
+#include "platform/engine/routine.h"
+#include "platform/json/record.h"
+#include "platform/sdk/ads/ad_mediation.h"
+
+class PlayerWallet;
+namespace Services {
+class AdsRemoteConfig;
+class SaveDataService;
+class TimeService;
+}  // namespace Services
+namespace IAP {
+class IAPNoAdsState;
+}
+namespace AnalyticEvents {
+class AnalyticEventsService;
+}
+namespace ui {
+class Canvas;
+}
 
 namespace Ads {
 
-class AdsController : public engine::Behaviour {
+class RewardAds;
+
+// "PopUpData": when the No Ads popup (element 0) and the buy-tickets popup (element 1) were last
+// shown, in whole seconds since the start of the year 1.
+struct PopUpsData {
+  std::vector<int64_t> ShowTimes;
+};
+SERIAL_RECORD(PopUpsData, ShowTimes)
+
+// Keeps the content panel above the bottom safe-area inset and, while one shows, the banner.
+class BannerContentResizer : public engine::Behaviour {
  public:
-  // The controller owns the rewarded placements' flag set: it exists from the controller's creation.
-  void Awake() override { ABConfigs::RewardAvailabilityConfig::Init(); }
+  void Awake() override;
+  // `bannerHeightPx`: the banner's height in screen pixels, 0 when none shows.
+  void Resize(float bannerHeightPx);
 
-  bool IsRewardReady() const { return false; }
-  // Raised with the new ready state whenever it changes.
-  base::Event<bool>& OnRewardedReadyStateChanged() { return _rewardedReadyStateChanged; }
-  void TryShowInterstitialForNavigation() {}
+ private:
+  engine::RectTransform* _rect = nullptr;
+  ui::Canvas* _canvas = nullptr;
+  engine::Vector2 _initialOffsetMin{}, _initialOffsetMax{};
+};
 
+class AdsController;
+
+// Present as the scene has it; it only holds the controller.
+class BannerAd : public engine::Behaviour, public di::IInjectable {
+ public:
+  void Construct(di::Container& container) override;
+
+ private:
+  engine::Ref<AdsController> _adsController;
+};
+
+// The ad networks' application keys; placeholders, read by nothing.
+struct AdNetworkKeysConfig {
+  std::string FirstNetworkAppKey = "000000000000000000000000000000000000000000000000";
+  std::string SecondNetworkAppKey = "000000000000000000000000000000000000000000000000";
+};
+
+class AdsController : public engine::Behaviour, public di::IInjectable {
+ public:
+  // Set by the scene.
+  BannerContentResizer* _bannerContentResizer = nullptr;
+  RewardAds* _rewardAds = nullptr;
+  engine::GameObject* _buyNoAdsPopUp = nullptr;   // none until the shop exists
+  engine::GameObject* _buyTicketsPopUp = nullptr; // none until the tickets screen exists
+  int _noAdsPopUpCooldown = 86400;
+  int _firstTimedInterstitialInterval = 30;
+  int _interstitialInterval = 300;
+  int _trialAdFreeInterval = 300;  // read by nothing
+
+  static constexpr double InternetPollSeconds = 15;
+  static constexpr const char* PopUpDataFile = "PopUpData";
+  static constexpr const char* TimedPlacement = "timed_intertstitial";
+  static constexpr const char* NavigationPlacement = "navigation_button";
+
+  void Construct(di::Container& container) override;
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+
+  // ---- availability flags (false while their set does not exist)
+  bool IsInterstitialAvailable() const { return ABConfigs::IsFlagOn(&ABConfigs::InterstitialAvailabilityConfig::isInterstitialAvailable); }
   bool IsRewardAvailable() const { return Flag(&Rewards::isRewardAvailable); }
   bool IsBoostTapAvailable() const { return Flag(&Rewards::isBoostTapAvailable); }
   bool IsSkipUpgradeAvailable() const { return Flag(&Rewards::isSkipUpgradeAvailable); }
@@ -26,11 +110,111 @@ class AdsController : public engine::Behaviour {
   bool IsSellFullPriseAvailable() const { return Flag(&Rewards::isSellFullPriseAvailable); }
   bool IsIncreaseBusinessCountAvailable() const { return Flag(&Rewards::isIncreaseBusinessCountAvailable); }
 
+  // ---- rewarded
+  bool IsRewardReady() const { return IsRewardAvailable() && _isRewardedReady; }
+  // Raised with IsRewardAvailable() && the new loaded state whenever the loaded state changes.
+  base::Event<bool>& OnRewardedReadyStateChanged() { return _rewardedReadyStateChanged; }
+  bool IsRewardedAdInFlight() const { return _isFullscreenAdShowing || !_pendingRewardedPlacement.empty(); }
+  void ShowTicketsScreen(const std::string& placement);
+  void ShowRewardedAd(const std::string& placement);
+  void OnRewardedVideoSkippedWithTicket();
+
+  // ---- interstitials
+  bool IsInterstitialReady() const;
+  bool IsInterstitialSdkReady() const;
+  void TryShowButtonInterstitial(const std::string& placement);
+  void TryShowInterstitialForNavigation();
+  // True when the ad was asked for (its shown or closed report follows); false when declined.
+  bool ShowTimedInterstitial();
+  base::Event<>& OnTimedInterstitialShown() { return _timedInterstitialShown; }
+  base::Event<>& OnTimedInterstitialClosed() { return _timedInterstitialClosed; }
+  base::Event<>& OnInterstitialIntervalRestarted() { return _interstitialIntervalRestarted; }
+
+  void SetTutorialEnded();
+  bool IsTutorialFinished() const { return _isTutorialFinished; }
+
+  // ---- banner
+  void ShowBanner();
+  void HideBanner();
+  bool CanShowBanner() const;
+  const std::shared_ptr<sdk::BannerView>& Banner() const { return _bannerView; }
+
+  int64_t LastNoAdsPopUpTime() const { return _lastNoAdsPopUpTime; }
+  int64_t LastTicketPopUpTime() const { return _lastTicketPopUpTime; }
+  bool IsAppOpenAdsEnabled() const { return _isAppOpenAdsEnabled; }
+
  private:
   using Rewards = ABConfigs::RewardAvailabilityConfig;
   static bool Flag(bool Rewards::*flag) { return ABConfigs::IsFlagOn(flag); }
 
+  bool NoAdsOwned() const;
+  int64_t NowSeconds() const;
+  void GiveReward(bool watched);
+  void SetRewardedReady(bool ready);
+  void SendAdShown(const char* adType, const std::string& placement);
+
+  void SubscribeRewarded();
+  void SubscribeInterstitial();
+  void SubscribeAppOpen();
+  void SubscribeAppReturn();
+  void SubscribeBanner();
+  void UnsubscribeBanner();
+  void UnsubscribeAll();
+  // Adds the handler and remembers how to remove it (in `into`).
+  template <class... A, class F>
+  void Listen(std::vector<std::function<void()>>& into, base::Event<A...>& event, F handler);
+
+  void ApplyInterstitialSettings();
+  void ApplyDefaultSettings();
+  void ApplyRegularInterval();
+  void RestartAfterRewarded();
+  void ApplyResumeAdsSettings();
+  void LoadAppOpen();
+  void UpdateFallback();
+  void OnForeground();
+  void OnNoAdsPurchased();
+
+  void CreateBanner();
+  void TryCreateAndShowBanner();
+  void DisposeBanner();
+  void ResizeContent(float heightPx);
+
+  void AfterInterstitialClosed();
+  void AfterRewardedCompleted();
+  void SavePopUpData();
+  engine::Routine InternetPoll();
+
+  Services::SaveDataService* _saveDataService = nullptr;
+  PlayerWallet* _wallet = nullptr;
+  Services::TimeService* _timeService = nullptr;
+  IAP::IAPNoAdsState* _noAdsState = nullptr;
+  Services::AdsRemoteConfig* _adsRemoteConfig = nullptr;
+  AnalyticEvents::AnalyticEventsService* _analytics = nullptr;
+
+  sdk::MediationManager* _manager = nullptr;
+  std::shared_ptr<sdk::BannerView> _bannerView;
+
+  bool _isTutorialFinished = false;
+  bool _isInterstitialReady = false;
+  bool _isRewardedReady = false;
+  bool _isTimedInterstitialShowing = false;
+  bool _hasInternet = false;
+  bool _isAppOpenAdsEnabled = false;
+  bool _isAppOpenReady = false;
+  bool _isFullscreenAdShowing = false;
+  bool _hasEnteredBackground = false;
+  bool _shouldRestartInterstitialAfterRewarded = false;
+  std::string _pendingInterstitialPlacement;
+  std::string _pendingRewardedPlacement;
+  int64_t _lastNoAdsPopUpTime = 0;
+  int64_t _lastTicketPopUpTime = 0;
+
   base::Event<bool> _rewardedReadyStateChanged;
+  base::Event<> _timedInterstitialShown, _timedInterstitialClosed, _interstitialIntervalRestarted;
+  // Every handler added to the game's and to the service's events, removed on destruction.
+  std::vector<std::function<void()>> _unsubscribers, _sdkUnsubscribers;
+  std::vector<std::function<void()>> _bannerUnsubscribers;
+  engine::Coroutine _internetPoll;
 };
 
 // What every ad button asks before it shows itself.

@@ -8,6 +8,7 @@
 #include "monetisation/iap/iap_controller.h"
 #include "monetisation/iap/product_configs.h"
 #include "monetisation/ads/ads_controller.h"
+#include "monetisation/ads/reward_ads.h"
 #include "monetisation/iap/purchase_states.h"
 #include "core/analytics/analytics_sdk_events_service.h"
 #include "core/piggybank/piggy_bank_service.h"
@@ -28,6 +29,7 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   // 2-4 BuildingsCatalog, StockCatalog, CryptoCatalog: configuration assets
   // 5 AdsController
   BindAsSingle(c, _adsController);
+  BindAsSingle(c, _rewardAds);  // the rewarded buttons' registry, with the controller
   // 6 PlayerWallet
   BindAsSingle(c, _wallet);
   // 7 MyCompanies, also as the businesses' income for the lower layers

@@ -21,7 +21,8 @@ class IAPBusinessSlotsConfig;
 }  // namespace IAP
 namespace Ads {
 class AdsController;
-}
+class RewardAds;
+}  // namespace Ads
 class Income;
 class PlayerWallet;
 namespace Items {
@@ -49,6 +50,7 @@ class BindInstaller {
   std::shared_ptr<const IAP::Configs::IAPBusinessSlotsConfig> _businessSlotsConfig;
   IAP::IAPController* _iapController = nullptr;
   Ads::AdsController* _adsController = nullptr;
+  Ads::RewardAds* _rewardAds = nullptr;
   Income* _income = nullptr;
   PlayerWallet* _wallet = nullptr;
   Items::MyShares* _myShares = nullptr;

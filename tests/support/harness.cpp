@@ -3,6 +3,7 @@
 #include <random>
 
 #include "host/interaction.h"
+#include "platform/sdk/ads/ad_mediation.h"
 
 namespace testsupport {
 
@@ -25,7 +26,17 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
+sdk::AdMediationSettings DefaultAdSettings() {
+  // Started at once, so the boot takes no longer than without ads.
+  sdk::AdMediationSettings settings;
+  settings.initializationSeconds = 0;
+  return settings;
+}
+
 GameHarness::GameHarness(HarnessOptions o) {
+  // The ad service's settings set in code outlive an engine; each game starts from the test's.
+  sdk::AdMediation::Reset();
+  sdk::AdMediation::SetSettings(o.adSettings.value_or(DefaultAdSettings()));
   if (o.saveDir.empty()) {
     temp_ = std::make_unique<TempDir>();
     saveDir_ = temp_->Path().string();
@@ -45,7 +56,10 @@ GameHarness::GameHarness(HarnessOptions o) {
   host_ = std::make_unique<host::GameHost>(c);
 }
 
-GameHarness::~GameHarness() { host_.reset(); }
+GameHarness::~GameHarness() {
+  host_.reset();
+  sdk::AdMediation::Reset();
+}
 
 bool GameHarness::BootToMain(double maxSeconds) {
   host_->Boot();

@@ -5,10 +5,12 @@
 // again on the same save folder.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/game_host.h"
 #include "platform/engine/log.h"
+#include "platform/sdk/ads/ad_settings.h"
 
 namespace testsupport {
 
@@ -34,7 +36,12 @@ struct HarnessOptions {
   // The device language; English whatever the locale of the machine running the tests, and
   // read from the locale when empty.
   std::string systemLanguage = "English";
+  // How the ad service behaves; none: DefaultAdSettings().
+  std::optional<sdk::AdMediationSettings> adSettings;
 };
+
+// Every ad fills, and the service starts without delay.
+sdk::AdMediationSettings DefaultAdSettings();
 
 class GameHarness {
  public:

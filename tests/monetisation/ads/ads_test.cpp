@@ -1,0 +1,236 @@
+// The ad controller, the rewarded-ad registry, the tap booster and the timed interstitials
+// through the real main scene, with the ad service scripted and the clock simulated.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "core/remote_config/ads_remote_config.h"
+#include "economy/income/income.h"
+#include "monetisation/ads/ads_click_booster.h"
+#include "monetisation/ads/ads_controller.h"
+#include "monetisation/ads/interstitials.h"
+#include "monetisation/ads/reward_ads.h"
+#include "monetisation/ads/reward_placements.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/sdk/ads/ad_mediation.h"
+#include "platform/ui/selectable.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+using sdk::AdFormat;
+using sdk::AdMediationSettings;
+
+AdMediationSettings Scripted(double rewardedFill = 1, bool rewardedFails = false) {
+  AdMediationSettings s = testsupport::DefaultAdSettings();
+  s.rewarded.fillRate = rewardedFill;
+  s.rewarded.failsToShow = rewardedFails;
+  s.rewarded.adSeconds = 15;
+  return s;
+}
+
+struct AdsGame {
+  testsupport::TempDir dir;
+  testsupport::GameHarness h;
+  // `remoteConfig`: the members of "remote_config.json", none when empty.
+  explicit AdsGame(AdMediationSettings settings, const std::string& remoteConfig = {})
+      : h(testsupport::HarnessOptions{.saveDir = dir.Path().string(), .adSettings = settings}) {
+    if (!remoteConfig.empty()) Write("remote_config.json", "{" + remoteConfig + "}");
+  }
+  void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+
+  bool Boot() {
+    if (!h.BootToMain()) return false;
+    h.Engine().SetReachabilityOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    h.Play(2);  // the self-loading formats report their first load
+    return true;
+  }
+  Ads::AdsController& Controller() { return *h.FindObjectOfType<Ads::AdsController>(); }
+  Ads::RewardAds& Registry() { return *h.FindObjectOfType<Ads::RewardAds>(); }
+  sdk::MediationManager* Manager() { return sdk::AdMediation::Manager(); }
+  const sdk::ShowingAd* Showing() { return Manager() ? Manager()->Showing() : nullptr; }
+  // Watches the ad on screen to its end and closes it through the overlay.
+  bool WatchAndClose() {
+    h.Play(16);
+    return h.Click("AdOverlayCanvas/Close");
+  }
+  // A rewarded button of the test's own that counts its rewards.
+  ui::Button& CountingButton(int& paid, const std::string& placement = "test_placement") {
+    engine::GameObject& go = h.Engine().Scenes().GetActiveScene()->CreateGameObject("TestRewardButton");
+    ui::Button& button = go.AddComponent<ui::Button>();
+    Registry().Register(button, Ads::RewardAdEntry([&paid] { ++paid; }, placement));
+    return button;
+  }
+};
+
+TEST(AdsPlacements, FortyNamesByteForByte) {
+  std::set<std::string_view> names(Ads::Placements::All.begin(), Ads::Placements::All.end());
+  EXPECT_EQ(names.size(), 40u);
+  EXPECT_EQ(Ads::Placements::AutoRepairSkipSpecialization,
+            std::string_view("autorepair_skip_\xEF\xBF\xBDhanging_specialization_timer"));
+  EXPECT_EQ(Ads::Placements::GasAndOilSkipContract, "gas_and_oil_skip_contract");
+}
+
+// How a rewarded ad ends, and what the registry pays for it.
+struct RewardedCase {
+  const char* name;
+  double fill;
+  bool failsToShow;
+  double watchSeconds;  // before the close; < 0: never closed
+  int paid;
+};
+
+class RewardedOutcome : public ::testing::TestWithParam<RewardedCase> {};
+
+TEST_P(RewardedOutcome, PaysOnlyAWatchedAd) {
+  const RewardedCase& c = GetParam();
+  AdsGame game(Scripted(c.fill, c.failsToShow));
+  ASSERT_TRUE(game.Boot());
+  int paid = 0;
+  ui::Button& button = game.CountingButton(paid);
+  game.Registry().ShowRewardedAd(button);
+  game.h.Frames(2);
+  if (game.Showing()) {
+    game.h.Play(c.watchSeconds);
+    ASSERT_TRUE(game.h.Click("AdOverlayCanvas/Close")) << game.h.LastError();
+    game.h.Frames(1);
+  }
+  EXPECT_EQ(paid, c.paid);
+  EXPECT_FALSE(game.Registry().HasPending());
+  EXPECT_FALSE(game.Controller().IsRewardedAdInFlight());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, RewardedOutcome,
+                         ::testing::Values(RewardedCase{"Watched", 1, false, 16, 1},
+                                           RewardedCase{"ClosedEarly", 1, false, 2, 0},
+                                           RewardedCase{"FailedToShow", 1, true, 0, 0},
+                                           RewardedCase{"NotReady", 0, false, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Ads, AClickWhileAnAdShowsOrAPlacementWaitsIsIgnored) {
+  AdsGame game(Scripted());
+  ASSERT_TRUE(game.Boot());
+  int first = 0, second = 0;
+  ui::Button& a = game.CountingButton(first, "first");
+  ui::Button& b = game.CountingButton(second, "second");
+  game.Registry().ShowRewardedAd(a);
+  game.Registry().ShowRewardedAd(b);  // the first placement still waits for its ad
+  game.h.Frames(2);
+  ASSERT_NE(game.Showing(), nullptr);
+  EXPECT_EQ(game.Showing()->placement, "first");
+  game.Registry().ShowRewardedAd(b);  // the ad is on screen
+  ASSERT_TRUE(game.WatchAndClose()) << game.h.LastError();
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+}
+
+TEST(Ads, AReusedButtonPaysItsLatestReward) {
+  AdsGame game(Scripted());
+  ASSERT_TRUE(game.Boot());
+  int old = 0, latest = 0;
+  ui::Button& button = game.CountingButton(old, std::string(Ads::Placements::ConstructionProject));
+  game.Registry().Register(button, Ads::RewardAdEntry([&latest] { ++latest; },
+                                                      std::string(Ads::Placements::ConstructionProject)));
+  button.onClick.Invoke();
+  game.h.Frames(2);
+  ASSERT_TRUE(game.WatchAndClose()) << game.h.LastError();
+  EXPECT_EQ(old, 0);
+  EXPECT_EQ(latest, 1);
+}
+
+TEST(Ads, PopUpDataRestoresBothTimes) {
+  AdsGame game(Scripted());
+  game.Write("PopUpData.json", R"({"ShowTimes":[5,7]})");
+  ASSERT_TRUE(game.Boot());
+  EXPECT_EQ(game.Controller().LastNoAdsPopUpTime(), 5);
+  EXPECT_EQ(game.Controller().LastTicketPopUpTime(), 7);
+}
+
+TEST(Ads, InterstitialsWaitForTheEndOfTheTutorial) {
+  AdsGame game(Scripted());
+  ASSERT_TRUE(game.Boot());
+  Ads::AdsController& ads = game.Controller();
+  game.h.Play(31);  // the first interval after start-up
+  ads.TryShowButtonInterstitial("test_button");
+  game.h.Frames(2);
+  if (!ads.IsTutorialFinished()) {
+    EXPECT_EQ(game.Showing(), nullptr);
+    ads.SetTutorialEnded();
+  }
+  ASSERT_TRUE(ads.IsInterstitialReady());
+  ads.TryShowButtonInterstitial("test_button");
+  game.h.Frames(2);
+  ASSERT_NE(game.Showing(), nullptr);
+  EXPECT_EQ(game.Showing()->format, AdFormat::Interstitial);
+}
+
+TEST(Ads, TheBannerResizerClearsTheInsetAndTheBanner) {
+  AdsGame game(Scripted());
+  ASSERT_TRUE(game.Boot());
+  engine::Screen::SetSize(1080, 1920);
+  engine::Screen::SetSafeArea({0, 60, 1080, 1860});
+  engine::GameObject& canvasObject = game.h.Engine().Scenes().GetActiveScene()->CreateGameObject("ResizerCanvas", true);
+  ui::Canvas& canvas = canvasObject.AddComponent<ui::Canvas>();
+  canvas.scaleMode = ui::CanvasScaleMode::ConstantPixelSize;
+  canvas.scaleFactor = 3;
+  engine::GameObject& content = canvasObject.CreateChild("Content");
+  content.rectTransform()->StretchToParent();
+  Ads::BannerContentResizer& resizer = content.AddComponent<Ads::BannerContentResizer>();
+  const float bottomAtInset = content.rectTransform()->anchoredPosition.y - content.rectTransform()->sizeDelta.y / 2;
+  EXPECT_FLOAT_EQ(bottomAtInset, 20);
+  resizer.Resize(150);
+  const auto* r = content.rectTransform();
+  EXPECT_FLOAT_EQ(r->anchoredPosition.y - r->sizeDelta.y / 2, 70);
+  EXPECT_FLOAT_EQ(r->anchoredPosition.y + r->sizeDelta.y / 2, 0);  // the top stays
+}
+
+// ---- tap booster
+
+struct BoosterCase {
+  const char* name;
+  const char* remote;  // "click_boost_duration"
+  float duration;
+};
+
+class Booster : public ::testing::TestWithParam<BoosterCase> {};
+
+TEST_P(Booster, AWatchedAdBoostsTheTapForItsDurationWithADrainingBar) {
+  AdsGame game(Scripted(), std::string(R"("click_boost_duration": )") + GetParam().remote);
+  ASSERT_TRUE(game.Boot());
+  auto& booster = *game.h.FindObjectOfType<Ads::AdsClickBooster>();
+  EXPECT_EQ(booster.BoostDuration(), GetParam().duration);
+  game.h.Play(16);  // a connectivity poll shows the offer
+  ASSERT_TRUE(game.h.Click("IncomeCanvas/ClickBooster/BoosterOff")) << game.h.LastError();
+  game.h.Frames(2);
+  game.h.Play(15);  // the ad runs to its end: the boost starts
+  ASSERT_TRUE(booster.IsBoostRunning());
+  ASSERT_TRUE(game.h.Click("AdOverlayCanvas/Close")) << game.h.LastError();
+  auto* fill = game.h.Component<ui::Image>("IncomeCanvas/ClickBooster/BoosterOn/Bar/Fill");
+  game.h.Play(GetParam().duration / 2);
+  EXPECT_NEAR(fill->fillAmount(), 0.5, 0.05);
+  EXPECT_TRUE(booster.IsBoostRunning());
+  game.h.Play(GetParam().duration / 2 + 0.5);
+  EXPECT_FALSE(booster.IsBoostRunning());
+  EXPECT_EQ(fill->fillAmount(), 0);
+  EXPECT_EQ(game.h.Component<ui::Text>("IncomeCanvas/ClickBooster/BoosterOn/TimerText")->text().substr(0, 2), "0 ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, Booster,
+                         ::testing::Values(BoosterCase{"Remote45", "45", 45}, BoosterCase{"Zero", "0", 30},
+                                           BoosterCase{"Negative", "-4", 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- timed interstitials
+
+TEST(TimedInterstitial, TheRewardIsAPercentOfTheHourlyIncomePlusABase) {
+  EXPECT_DOUBLE_EQ(Ads::TimedInterstitialController::RewardAmount(100000, 3), 6000);
+  EXPECT_DOUBLE_EQ(Ads::TimedInterstitialController::RewardAmount(0, 3), 3000);
+}
+
+}  // namespace
