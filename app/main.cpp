@@ -1,5 +1,6 @@
 // The game's entry point: parses the command line, then plays in a window or headless.
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "frontend/window.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/screen.h"
 
 namespace {
@@ -71,6 +73,32 @@ int RunScript(app::GameHost& host, const std::string& path) {
   return 0;
 }
 
+int Play(const app::HostConfig& config, const app::Options& o, bool window) {
+  app::GameHost host(config);
+  host.Boot();
+  int rc = 0;
+  if (window) {
+    frontend::WindowOptions w;
+    w.runSeconds = o.runSeconds;
+    w.frames = o.frames;
+    w.screenshotPath = o.screenshot;
+    w.fast = o.fast;
+    rc = frontend::RunWindow(host, w);
+  } else {
+    if (!o.script.empty()) rc = RunScript(host, o.script);
+    else RunHeadless(host, o);
+    if (rc == 0 && !o.screenshot.empty() && host.Running()) {
+      std::string error;
+      if (!frontend::RenderScreenshot(host, o.screenshot, engine::Screen::width(), engine::Screen::height(), error)) {
+        std::cerr << "gildmoor: can't write the screenshot: " << error << '\n';
+        rc = 1;
+      }
+    }
+  }
+  host.Quit();
+  return rc;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,27 +131,19 @@ int main(int argc, char** argv) {
 
   const bool window = !o.headless && o.script.empty();
   config.headless = !window;
-  app::GameHost host(config);
-  host.Boot();
-  int rc = 0;
-  if (window) {
-    frontend::WindowOptions w;
-    w.runSeconds = o.runSeconds;
-    w.frames = o.frames;
-    w.screenshotPath = o.screenshot;
-    w.fast = o.fast;
-    rc = frontend::RunWindow(host, w);
-  } else {
-    if (!o.script.empty()) rc = RunScript(host, o.script);
-    else RunHeadless(host, o);
-    if (rc == 0 && !o.screenshot.empty() && host.Running()) {
-      std::string error;
-      if (!frontend::RenderScreenshot(host, o.screenshot, engine::Screen::width(), engine::Screen::height(), error)) {
-        std::cerr << "gildmoor: can't write the screenshot: " << error << '\n';
-        rc = 1;
-      }
-    }
+  // Without its data the game can't start: say which file, and which data folder was used.
+  const auto missingData = [&](const std::string& what) {
+    std::cerr << "gildmoor: " << what << " (--data-dir " << config.dataDir << ")\n";
+    return 1;
+  };
+  if (!std::filesystem::is_directory(std::filesystem::path(config.dataDir) / "resources"))
+    return missingData("no game data in '" + config.dataDir + "'");
+  try {
+    return Play(config, o, window);
+  } catch (const engine::MissingGameData& e) {
+    return missingData(e.what());
+  } catch (const std::exception& e) {
+    std::cerr << "gildmoor: stopped by an error: " << e.what() << '\n';
+    return 1;
   }
-  host.Quit();
-  return rc;
 }
