@@ -3,7 +3,8 @@
 // memory file system, beside the least a crash-safe replace of the same bytes needs when written
 // by hand: temporary file, fsync when durable, rename, folder fsync when durable.
 // Goals, as ratios within one run: durable on the project's disk at most 1.5 times the hand-written
-// replace; on the memory file system at most 3 times.
+// replace; on the memory file system at most 3 times. On a busy machine compare them with
+// --benchmark_filter=sfs13k --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
