@@ -27,8 +27,8 @@ TimeService::~TimeService() { Dispose(); }
 
 void TimeService::Dispose() {
   getRealtimeRequestInterval.Dispose();
-  exchangePoll_.Dispose();
-  exchange_.reset();
+  _exchangePoll.Dispose();
+  _exchange.reset();
 }
 
 base::DateTime TimeService::CurrentTime() const {
@@ -50,26 +50,26 @@ void TimeService::TryGetRealTimeBlocking() {
 }
 
 void TimeService::TryGetRealTime() {
-  if (IsCurrentTimeLoaded() || exchange_ || !Reachable()) return;
-  exchangeRequest_ = Sntp::Request(Sntp::NewTransmitTimestamp(engine::Time::UtcNow()));
-  exchange_ = std::make_unique<net::UdpExchange>();
-  exchange_->Start(config.Server, static_cast<uint16_t>(config.Port), exchangeRequest_, ReceiveTimeout(config));
-  exchangePoll_ = rx::EveryUpdate().Subscribe([this](int64_t) { PollExchange(); });
+  if (IsCurrentTimeLoaded() || _exchange || !Reachable()) return;
+  _exchangeRequest = Sntp::Request(Sntp::NewTransmitTimestamp(engine::Time::UtcNow()));
+  _exchange = std::make_unique<net::UdpExchange>();
+  _exchange->Start(config.Server, static_cast<uint16_t>(config.Port), _exchangeRequest, ReceiveTimeout(config));
+  _exchangePoll = rx::EveryUpdate().Subscribe([this](int64_t) { PollExchange(); });
 }
 
 void TimeService::PollExchange() {
-  if (!exchange_) return;
-  const net::ExchangeState state = exchange_->Poll();
+  if (!_exchange) return;
+  const net::ExchangeState state = _exchange->Poll();
   if (state == net::ExchangeState::Pending) return;
   std::vector<uint8_t> answer;
   if (state == net::ExchangeState::Done) {
-    answer = exchange_->Answer();
+    answer = _exchange->Answer();
   } else {
-    LogFailure(exchange_->Error());
+    LogFailure(_exchange->Error());
   }
-  exchange_.reset();
-  exchangePoll_.Dispose();
-  if (!answer.empty()) Accept(answer, exchangeRequest_);
+  _exchange.reset();
+  _exchangePoll.Dispose();
+  if (!answer.empty()) Accept(answer, _exchangeRequest);
 }
 
 void TimeService::LogFailure(const net::Error& error) const {
@@ -92,7 +92,7 @@ bool TimeService::Accept(const std::vector<uint8_t>& answer, std::span<const uin
   timeBeforeResponce = engine::Time::RealtimeSinceStartup();
   getRealtimeRequestInterval.Dispose();
   engine::Log::Info("Connected to timeService. Current time: " + CurrentTime().ToIso8601());
-  currentTimeLoaded_.Invoke();
+  _currentTimeLoaded.Invoke();
   return true;
 }
 

@@ -30,7 +30,7 @@ class TimeService : public di::IDisposable {
   base::DateTime CurrentTime() const;
   bool IsCurrentTimeLoaded() const { return currentTime.has_value(); }
   // Raised once, when the answer arrives.
-  base::Event<>& CurrentTimeLoaded() { return currentTimeLoaded_; }
+  base::Event<>& CurrentTimeLoaded() { return _currentTimeLoaded; }
   void Dispose() override;
 
  private:
@@ -45,10 +45,10 @@ class TimeService : public di::IDisposable {
   float timeBeforeResponce = 0;
   rx::Subscription getRealtimeRequestInterval;
   // While a repeated attempt is on the wire it is polled once a frame, so no frame waits for it.
-  std::unique_ptr<net::UdpExchange> exchange_;
-  std::array<uint8_t, 48> exchangeRequest_{};  // what the exchange on the wire asked
-  rx::Subscription exchangePoll_;
-  base::Event<> currentTimeLoaded_;
+  std::unique_ptr<net::UdpExchange> _exchange;
+  std::array<uint8_t, 48> _exchangeRequest{};  // what the exchange on the wire asked
+  rx::Subscription _exchangePoll;
+  base::Event<> _currentTimeLoaded;
 };
 
 }  // namespace Services

@@ -1,33 +1,31 @@
 // The real binary with game data it can't use: one line naming the file and the data folder, and
 // exit code 1, never an abort.
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "tests/support/harness.h"
+#include "tests/support/processes.h"
 
 namespace {
 
 struct GameRun {
-  int exitCode = -1;
+  std::optional<int> exitCode;
   std::string output;
 };
 
 GameRun RunGame(const std::string& dataDir, const std::string& saveDir) {
-  const std::string command = std::string("'") + GM_GAME_BINARY + "' --headless --fast --frames 5 --offline --save-dir '" +
-                              saveDir + "' --data-dir '" + dataDir + "' --log-level error 2>&1";
+  testsupport::ChildProcess game(
+      GM_GAME_BINARY,
+      {"--headless", "--fast", "--frames", "5", "--offline", "--save-dir", saveDir, "--data-dir", dataDir, "--log-level",
+       "error"},
+      {{"LSAN_OPTIONS", "suppressions=" GM_SOURCE_DIR "/tests/support/lsan_suppressions.txt"}});
   GameRun run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  while (const size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
-  const int status = ::pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.exitCode = game.Wait(120);  // generous for the sanitizer build; a passing run takes a moment
+  run.output = game.Output();
   return run;
 }
 
@@ -53,7 +51,7 @@ TEST(MissingGameData, TheBootStopsWithOneLineNamingTheFileAndTheDataFolder) {
     if (!c.questConfig || *c.questConfig) std::filesystem::create_directories(data / "resources" / "Quests");
     if (c.questConfig && *c.questConfig) std::ofstream(quests) << c.questConfig;
     const GameRun run = RunGame(data.string(), (dir.Path() / "saves").string());
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, std::optional<int>(1));
     EXPECT_EQ(run.output, c.line);
   }
 }
