@@ -278,12 +278,23 @@ bool SaveDataService::ReadFileText(const std::string& path, std::string& text, s
     ::close(fd);
     return false;
   }
+  // No save comes near this; a file that does (or grows to it while read) is not read into memory.
+  constexpr size_t kMaxSaveBytes = size_t{256} << 20;
+  const auto tooLarge = [&] {
+    error = "'" + path + "' is larger than any save file";
+    ::close(fd);
+    return false;
+  };
+  if (static_cast<uint64_t>(std::max<off_t>(st.st_size, 0)) > kMaxSaveBytes) return tooLarge();
   // Read straight into the text, one byte more than the size: a short read means the end, so a
   // file of the size it said takes one read.
   size_t length = 0;
   out.resize(static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 1);
   for (;;) {
-    if (length == out.size()) out.resize(out.size() * 2);
+    if (length == out.size()) {
+      if (length > kMaxSaveBytes) return tooLarge();
+      out.resize(out.size() * 2);
+    }
     const ssize_t n = ::read(fd, out.data() + length, out.size() - length);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {

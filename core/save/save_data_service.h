@@ -335,10 +335,9 @@ class SaveDataService {
 
 template <serial::detail::Record T>
 bool SaveDataService::SaveData(const T& data, const std::string& fileName, bool useCustomSerializer) {
-  std::string json;
   if (useCustomSerializer) {
     std::string error;
-    json = _customSerializer.Serialize(data, false, &error);
+    _serialized = _customSerializer.Serialize(data, false, &error);
     if (!error.empty()) {
       LogSaveFailure(fileName, error);
       return false;
@@ -349,11 +348,10 @@ bool SaveDataService::SaveData(const T& data, const std::string& fileName, bool 
     LogSaveFailure(fileName, "The record needs the structured serializer.");
     return false;
   }
-  return SaveJsonSafely(useCustomSerializer ? json : _serialized, fileName,
-                        [this, useCustomSerializer](const std::string& path) {
-                          T probe{};
-                          return TryLoadFromPath(path, useCustomSerializer, probe);
-                        });
+  return SaveJsonSafely(_serialized, fileName, [this, useCustomSerializer](const std::string& path) {
+    T probe{};
+    return TryLoadFromPath(path, useCustomSerializer, probe);
+  });
 }
 
 template <serial::detail::Record T>
