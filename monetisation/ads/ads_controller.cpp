@@ -86,6 +86,8 @@ void AdsController::Awake() {
   ABConfigs::RewardAvailabilityConfig::Init();
   ABConfigs::InterstitialAvailabilityConfig::Init();
   ABConfigs::BannerAvailabilityConfig::Init();
+  _tutorialEnded = SignalBusLogic::SignalBus<SignalBusLogic::EventArgs>::SubscribeScoped(
+      SignalBusLogic::SignalNames::TUTORIAL_ENDED, [this](const SignalBusLogic::EventArgs&) { SetTutorialEnded(); });
   if (!_saveDataService) return;
   if (auto data = _saveDataService->LoadData<PopUpsData>(PopUpDataFile)) {
     const auto& times = data->ShowTimes;
@@ -137,6 +139,7 @@ void AdsController::Start() {
 }
 
 void AdsController::OnDestroy() {
+  _tutorialEnded.Reset();
   GiveReward(false);
   UnsubscribeAll();
   DisposeBanner();

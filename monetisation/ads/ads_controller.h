@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/remote_config/ab_configs.h"
+#include "core/signals/signal_bus.h"
 #include "platform/base/event.h"
 #include "platform/di/container.h"
 #include "platform/engine/object.h"
@@ -130,6 +131,7 @@ class AdsController : public engine::Behaviour, public di::IInjectable {
   base::Event<>& OnTimedInterstitialClosed() { return _timedInterstitialClosed; }
   base::Event<>& OnInterstitialIntervalRestarted() { return _interstitialIntervalRestarted; }
 
+  // Also on "TutorialEnded".
   void SetTutorialEnded();
   bool IsTutorialFinished() const { return _isTutorialFinished; }
 
@@ -215,6 +217,7 @@ class AdsController : public engine::Behaviour, public di::IInjectable {
   std::vector<std::function<void()>> _unsubscribers, _sdkUnsubscribers;
   std::vector<std::function<void()>> _bannerUnsubscribers;
   engine::Coroutine _internetPoll;
+  SignalBusLogic::SignalSubscription _tutorialEnded;
 };
 
 // What every ad button asks before it shows itself.

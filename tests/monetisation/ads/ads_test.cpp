@@ -9,6 +9,7 @@
 
 #include "core/remote_config/ads_remote_config.h"
 #include "economy/income/income.h"
+#include "economy/wallet/player_wallet.h"
 #include "monetisation/ads/ads_click_booster.h"
 #include "monetisation/ads/ads_controller.h"
 #include "monetisation/ads/interstitials.h"
@@ -152,18 +153,22 @@ TEST(Ads, PopUpDataRestoresBothTimes) {
   EXPECT_EQ(game.Controller().LastTicketPopUpTime(), 7);
 }
 
-TEST(Ads, InterstitialsWaitForTheEndOfTheTutorial) {
-  AdsGame game(Scripted());
+TEST(Ads, BannerAndInterstitialsWaitForTheEndOfTheTutorial) {
+  // A new player with the tutorial on: it has not ended.
+  AdsGame game(Scripted(), R"("is_tutorial_enabled": true, "is_banner_enabled": true,
+                                            "ads_first_timed_interstitial_interval": 30)");
   ASSERT_TRUE(game.Boot());
   Ads::AdsController& ads = game.Controller();
+  ASSERT_FALSE(ads.IsTutorialFinished());
   game.h.Play(31);  // the first interval after start-up
+  ASSERT_TRUE(ads.IsInterstitialReady() && ads.IsInterstitialSdkReady());
   ads.TryShowButtonInterstitial("test_button");
   game.h.Frames(2);
-  if (!ads.IsTutorialFinished()) {
-    EXPECT_EQ(game.Showing(), nullptr);
-    ads.SetTutorialEnded();
-  }
-  ASSERT_TRUE(ads.IsInterstitialReady());
+  EXPECT_EQ(game.Showing(), nullptr);
+  EXPECT_EQ(ads.Banner(), nullptr);
+
+  ads.SetTutorialEnded();
+  EXPECT_NE(ads.Banner(), nullptr);
   ads.TryShowButtonInterstitial("test_button");
   game.h.Frames(2);
   ASSERT_NE(game.Showing(), nullptr);
@@ -232,5 +237,50 @@ TEST(TimedInterstitial, TheRewardIsAPercentOfTheHourlyIncomePlusABase) {
   EXPECT_DOUBLE_EQ(Ads::TimedInterstitialController::RewardAmount(100000, 3), 6000);
   EXPECT_DOUBLE_EQ(Ads::TimedInterstitialController::RewardAmount(0, 3), 3000);
 }
+
+struct TimedCase {
+  const char* name;
+  bool failsToShow;
+};
+
+class TimedInterstitials : public ::testing::TestWithParam<TimedCase> {};
+
+TEST_P(TimedInterstitials, OnlyAShownInterstitialOffersItsReward) {
+  AdMediationSettings settings = Scripted();
+  settings.interstitial.failsToShow = GetParam().failsToShow;
+  AdsGame game(settings, R"("ads_interstitial_mode": 2, "ads_first_timed_interstitial_interval": 30,
+                            "ads_interstitial_interval": 60, "ads_timed_interstitial_popup_countdown": 3,
+                            "ads_timed_interstitial_reward_percent": 3)");
+  ASSERT_TRUE(game.Boot());
+  auto& timed = *game.h.FindObjectOfType<Ads::TimedInterstitialController>();
+  ASSERT_TRUE(timed.IsInitialized());
+  game.h.Play(30);  // the first check at or after 30 s starts the countdown
+  EXPECT_TRUE(game.h.Find("InterstitialPopupsCanvas/CountdownPopup")->activeSelf());
+  game.h.Play(8);
+  auto* reward = game.h.FindObjectOfType<Ads::InterstitialRewardPopup>();
+  if (GetParam().failsToShow) {
+    EXPECT_EQ(game.Showing(), nullptr);
+    EXPECT_FALSE(reward->IsOpen());
+    EXPECT_GT(timed.NextInterstitialTime(), engine::Time::GameTime() + 50);  // the cooldown started over
+    return;
+  }
+  ASSERT_NE(game.Showing(), nullptr);
+  EXPECT_EQ(game.Showing()->placement, "timed_intertstitial");
+  ASSERT_TRUE(game.h.Click("AdOverlayCanvas/Close")) << game.h.LastError();
+  game.h.Frames(1);
+  ASSERT_TRUE(reward->IsOpen());
+  EXPECT_DOUBLE_EQ(reward->RewardAmount(), 3000);
+  PlayerWallet& wallet = *game.h.FindObjectOfType<PlayerWallet>();
+  const double before = wallet.BalanceValue();
+  ASSERT_TRUE(game.h.Click("InterstitialPopupsCanvas/RewardPopup/Card/TakeButton")) << game.h.LastError();
+  EXPECT_DOUBLE_EQ(wallet.BalanceValue(), before + 3000);
+  EXPECT_FALSE(reward->IsOpen());
+  EXPECT_FALSE(game.h.Click("InterstitialPopupsCanvas/RewardPopup/Card/TakeButton"));
+  EXPECT_DOUBLE_EQ(wallet.BalanceValue(), before + 3000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, TimedInterstitials,
+                         ::testing::Values(TimedCase{"Shown", false}, TimedCase{"FailedToShow", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
