@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cmath>
@@ -92,13 +91,17 @@ engine::Rect Square(const engine::Rect& r) {
 
 engine::Color Tinted(engine::Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
-// Colours the vertices drawn since mark from the first stop at p0 to the last at p1 (draw
-// space), keeping their alpha.
-void Shade(ImDrawList& list, int mark, ImVec2 p0, ImVec2 p1, const std::vector<engine::Color>& stops) {
-  if (stops.size() < 2) return;
-  ImGui::ShadeVertsLinearColorGradientKeepAlpha(&list, mark, list.VtxBuffer.Size, p0, p1, PackColor(stops.front()),
-                                                PackColor(stops.back()));
-}
+// Glyphs are drawn from the font atlas, while plain shapes go untextured (see Renderer::Draw).
+class WithFontTexture {
+ public:
+  explicit WithFontTexture(ImDrawList& list) : list_(list) { list_.PushTextureID(ImGui::GetIO().Fonts->TexID); }
+  ~WithFontTexture() { list_.PopTextureID(); }
+  WithFontTexture(const WithFontTexture&) = delete;
+  WithFontTexture& operator=(const WithFontTexture&) = delete;
+
+ private:
+  ImDrawList& list_;
+};
 
 // UTF-8 of a basic-plane codepoint.
 std::string Utf8(uint32_t c) {
@@ -188,6 +191,9 @@ bool Renderer::Init(std::string& error) {
 }
 
 void Renderer::Draw(engine::Engine& engine, ImDrawList& list, float screenHeight) {
+  // Plain shapes are drawn untextured: a software renderer fills those many times faster than
+  // it samples the font atlas's white pixel. Text and images push their own textures.
+  list.PushTextureID(nullptr);
   Painter painter(list, screenHeight);
   const std::vector<ui::DrawItem> items = ui::CollectGraphics();
   const auto charts = PlaceCharts(engine, items);
@@ -213,6 +219,7 @@ void Renderer::Draw(engine::Engine& engine, ImDrawList& list, float screenHeight
     if (clip) painter.PopClip();
   }
   drawCharts(items.size());
+  list.PopTextureID();
 }
 
 void Renderer::DrawImage(Painter& painter, const ui::Image& image) {
@@ -251,39 +258,29 @@ void Renderer::DrawArt(Painter& painter, const SpriteArt& art, const engine::Rec
   ImDrawList& list = painter.List();
   const float alpha = tint.a;
   const std::vector<engine::Color> fill = art.Covering(tint);
+  // The shapes shade from the first stop at their top to the last at their bottom.
   const engine::Color mainFill = fill.empty() ? tint : fill.front();
+  const engine::Color lastFill = fill.empty() ? tint : fill.back();
   const ImU32 ink = PackColor(art.ink ? Tinted(*art.ink, alpha)
                                       : art.shape == ArtShape::Glyph ? tint : Tinted(engine::Color::White(), alpha));
   const engine::Rect square = Square(r);
   const ImVec2 centre = painter.Point(r.Center());
   const float radius = square.width / 2;
   const ImVec2 top = painter.TopLeft(r), bottom = painter.BottomRight(r);
-  // White at the colour's alpha: what a gradient then shades.
-  auto solid = [](engine::Color c) { return PackColor({1, 1, 1, c.a}); };
-  // The shape's own colour, or its alpha alone when a gradient shades it.
-  const ImU32 ground = fill.size() > 1 ? solid(mainFill) : PackColor(mainFill);
   switch (art.shape) {
     case ArtShape::Glyph:
       DrawSymbol(painter, art.codepoint, centre, square.width, ink);
       return;
-    case ArtShape::Disc: {
-      const int mark = painter.Mark();
-      list.AddCircleFilled(centre, radius, ground);
-      Shade(list, mark, {centre.x, centre.y - radius}, {centre.x, centre.y + radius}, fill);
+    case ArtShape::Disc:
+      painter.FillConvex(Painter::CircleOutline(centre, radius), PackColor(mainFill), PackColor(lastFill));
       break;
-    }
-    case ArtShape::Rounded: {
-      const int mark = painter.Mark();
-      list.AddRectFilled(top, bottom, ground, std::min(r.width, r.height) * 0.22f);
-      Shade(list, mark, top, {top.x, bottom.y}, fill);
+    case ArtShape::Rounded:
+      painter.FillConvex(Painter::RoundedOutline(top, bottom, std::min(r.width, r.height) * 0.22f),
+                         PackColor(mainFill), PackColor(lastFill));
       break;
-    }
-    case ArtShape::Gradient: {
-      const int mark = painter.Mark();
-      list.AddRectFilled(top, bottom, ground);
-      Shade(list, mark, top, {top.x, bottom.y}, fill);
+    case ArtShape::Gradient:
+      painter.VerticalGradient(r, mainFill, lastFill);
       break;
-    }
     case ArtShape::Frame: {
       const float side = std::min(r.width, r.height);
       const float thickness = std::max(2.0f, side * 0.035f);
@@ -295,26 +292,18 @@ void Renderer::DrawArt(Painter& painter, const SpriteArt& art, const engine::Rec
       // A rim in the darkest stop, a face shaded from the light stop at its top left, an
       // embossed inner face shaded the other way, and a glint.
       const engine::Color light = fill.front(), mid = fill[fill.size() / 2], dark = fill.back();
-      list.AddCircleFilled(centre, radius, PackColor(dark), 64);
-      int mark = painter.Mark();
-      list.AddCircleFilled(centre, radius * 0.92f, solid(light), 64);
-      Shade(list, mark, {centre.x - radius, centre.y - radius}, {centre.x + radius, centre.y + radius},
-            {light, mid});
+      painter.FillConvex(Painter::CircleOutline(centre, radius), PackColor(dark));
+      painter.FillConvex(Painter::CircleOutline(centre, radius * 0.92f), PackColor(light), PackColor(mid));
       list.AddCircle(centre, radius * 0.76f, PackColor(Tinted(dark, 0.55f * alpha)), 64, radius * 0.05f);
-      mark = painter.Mark();
-      list.AddCircleFilled(centre, radius * 0.72f, solid(light), 64);
-      Shade(list, mark, {centre.x - radius, centre.y - radius}, {centre.x + radius, centre.y + radius},
-            {mid, light});
-      list.AddCircleFilled({centre.x - radius * 0.42f, centre.y - radius * 0.46f}, radius * 0.13f,
-                           PackColor({1, 1, 1, 0.45f * alpha}), 24);
+      painter.FillConvex(Painter::CircleOutline(centre, radius * 0.72f), PackColor(mid), PackColor(light));
+      painter.FillConvex(Painter::CircleOutline({centre.x - radius * 0.42f, centre.y - radius * 0.46f}, radius * 0.13f),
+                         PackColor({1, 1, 1, 0.45f * alpha}));
       DrawSymbol(painter, art.codepoint, centre, radius * 1.05f, ink);
       return;
     }
     case ArtShape::Card: {
       const float rounding = std::min(r.width, r.height) * 0.09f;
-      const int mark = painter.Mark();
-      list.AddRectFilled(top, bottom, ground, rounding);
-      Shade(list, mark, top, bottom, fill);
+      painter.FillConvex(Painter::RoundedOutline(top, bottom, rounding), PackColor(mainFill), PackColor(lastFill));
       // The chip, left of the middle, and the symbol at the top right.
       const float h = bottom.y - top.y, w = bottom.x - top.x;
       const ImVec2 chip{top.x + w * 0.12f, top.y + h * 0.38f};
@@ -337,6 +326,7 @@ void Renderer::DrawSymbol(Painter& painter, uint32_t codepoint, ImVec2 centre, f
   const float s = size / font->FontSize;
   const ImVec2 at{centre.x - (glyph->X0 + glyph->X1) / 2 * s, centre.y - (glyph->Y0 + glyph->Y1) / 2 * s};
   const std::string text = Utf8(codepoint);
+  WithFontTexture atlas(painter.List());
   painter.List().AddText(font, size, at, color, text.data(), text.data() + text.size());
 }
 
@@ -377,6 +367,7 @@ Renderer::Block Renderer::Place(const Painter& painter, const std::vector<ui::Te
 void Renderer::DrawRuns(Painter& painter, const std::vector<ui::TextRun>& runs, float px,
                         const engine::Rect& rect, float hAlign, float vAlign, bool wrap) {
   const Block block = Place(painter, runs, px, rect, hAlign, vAlign, wrap);
+  WithFontTexture atlas(painter.List());
   for (size_t i = 0; i < block.lines.size(); ++i)
     for (const TextPiece& piece : block.lines[i].pieces) {
       const ui::TextRun& run = runs[piece.run];

@@ -60,6 +60,67 @@ class VideoSubsystem {
   bool up_ = false;
 };
 
+// Whether the six indices at idx make the axis-aligned quad of one colour that
+// ImDrawList::PrimRect writes; then rect and color are set.
+bool IsPlainQuad(const ImDrawVert* vtx, const ImDrawIdx* idx, SDL_FRect& rect, ImU32& color) {
+  const ImDrawIdx k = idx[0];
+  if (idx[1] != k + 1 || idx[2] != k + 2 || idx[3] != k || idx[4] != k + 2 || idx[5] != k + 3) return false;
+  const ImDrawVert *a = vtx + k, *b = a + 1, *c = a + 2, *d = a + 3;
+  if (a->col != b->col || a->col != c->col || a->col != d->col) return false;
+  if (a->pos.y != b->pos.y || b->pos.x != c->pos.x || c->pos.y != d->pos.y || d->pos.x != a->pos.x) return false;
+  rect = {std::min(a->pos.x, c->pos.x), std::min(a->pos.y, c->pos.y), std::abs(c->pos.x - a->pos.x),
+          std::abs(c->pos.y - a->pos.y)};
+  color = a->col;
+  return true;
+}
+
+// Draws ImGui's draw data as its SDL_Renderer backend does, except that the untextured quads of
+// one colour are filled as rectangles: SDL's software renderer fills those many times faster
+// than the same area in triangles (and an opaque one with no blending at all).
+void RenderDrawData(SDL_Renderer* sdl, const ImDrawData& data) {
+  for (int n = 0; n < data.CmdListsCount; ++n) {
+    const ImDrawList& list = *data.CmdLists[n];
+    for (const ImDrawCmd& cmd : list.CmdBuffer) {
+      const ImVec2 min{cmd.ClipRect.x - data.DisplayPos.x, cmd.ClipRect.y - data.DisplayPos.y};
+      const ImVec2 max{cmd.ClipRect.z - data.DisplayPos.x, cmd.ClipRect.w - data.DisplayPos.y};
+      if (max.x <= min.x || max.y <= min.y || cmd.ElemCount == 0) continue;
+      const SDL_Rect clip{static_cast<int>(min.x), static_cast<int>(min.y), static_cast<int>(max.x - min.x),
+                          static_cast<int>(max.y - min.y)};
+      SDL_RenderSetClipRect(sdl, &clip);
+      auto* texture = static_cast<SDL_Texture*>(cmd.GetTexID());
+      const ImDrawVert* vtx = list.VtxBuffer.Data + cmd.VtxOffset;
+      const ImDrawIdx* idx = list.IdxBuffer.Data + cmd.IdxOffset;
+      const int vertices = list.VtxBuffer.Size - static_cast<int>(cmd.VtxOffset);
+      unsigned pending = 0;  // the first index not drawn yet
+      auto triangles = [&](unsigned end) {
+        if (end <= pending) return;
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometryRaw(sdl, texture, &vtx->pos.x, sizeof(ImDrawVert),
+                              reinterpret_cast<const SDL_Color*>(&vtx->col), sizeof(ImDrawVert), &vtx->uv.x,
+                              sizeof(ImDrawVert), vertices, idx + pending, static_cast<int>(end - pending),
+                              sizeof(ImDrawIdx));
+        pending = end;
+      };
+      for (unsigned i = 0; !texture && i + 6 <= cmd.ElemCount; i += 3) {
+        SDL_FRect rect;
+        ImU32 color;
+        if (!IsPlainQuad(vtx, idx + i, rect, color)) continue;
+        triangles(i);
+        const Uint8 alpha = static_cast<Uint8>(color >> IM_COL32_A_SHIFT);
+        SDL_SetRenderDrawBlendMode(sdl, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(sdl, static_cast<Uint8>(color >> IM_COL32_R_SHIFT),
+                               static_cast<Uint8>(color >> IM_COL32_G_SHIFT),
+                               static_cast<Uint8>(color >> IM_COL32_B_SHIFT), alpha);
+        SDL_RenderFillRectF(sdl, &rect);
+        i += 3;
+        pending = i + 3;
+      }
+      triangles(cmd.ElemCount);
+    }
+  }
+  SDL_RenderSetClipRect(sdl, nullptr);
+}
+
 // An ImGui context that draws the UI tree through one SDL renderer.
 class UiSession {
  public:
@@ -120,7 +181,7 @@ void UiSession::Draw(engine::Engine& engine, int width, int height) {
   ImGui::Render();
   SDL_SetRenderDrawColor(sdl_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
   SDL_RenderClear(sdl_);
-  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+  RenderDrawData(sdl_, *ImGui::GetDrawData());
 }
 
 // Draws the UI into a texture of that size and writes it as a PNG.
@@ -420,43 +481,84 @@ int RunWindow(app::GameHost& host, const WindowOptions& options) {
   return WindowLoop(host, options, window.get(), sdl.get(), session).Run();
 }
 
-bool RenderScreenshot(app::GameHost& host, const std::string& path, int width, int height,
-                      std::string& error) {
-  if (!host.HasEngine() || !host.Running()) {
-    error = "the game is not running";
-    return false;
-  }
+struct OffscreenView::State {
+  engine::Engine* engine = nullptr;
+  int width = 0, height = 0;
+  // Destroyed in reverse: the session before the renderer, the renderer before the window.
+  VideoSubsystem video;
+  WindowPtr window;
+  RendererPtr sdl;
+  TexturePtr target;
+  UiSession session;
+};
+
+OffscreenView::OffscreenView() = default;
+OffscreenView::~OffscreenView() = default;
+
+bool OffscreenView::Start(engine::Engine& engine, int width, int height, std::string& error) {
   if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
-    error =
-        "the screenshot size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range";
+    error = "the size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range";
     return false;
   }
+  state_ = std::make_unique<State>();
+  State& s = *state_;
+  s.engine = &engine;
+  s.width = width;
+  s.height = height;
   // With no window up there may be no display either: use SDL's display-less driver unless
   // SDL_VIDEODRIVER (which outranks this hint) names another. "dummy" rather than "offscreen":
   // both draw with the software renderer, but offscreen also loads the EGL and Mesa stack for
   // nothing. Later windows pick their own driver.
   const bool videoUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
   if (!videoUp) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-  VideoSubsystem video;
-  const bool started = video.Init(error);
+  const bool started = s.video.Init(error);
   if (!videoUp) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (!started) return false;
-  WindowPtr window(SDL_CreateWindow("Gildmoor", 0, 0, width, height, SDL_WINDOW_HIDDEN));
-  if (!window) {
+  s.window.reset(SDL_CreateWindow("Gildmoor", 0, 0, width, height, SDL_WINDOW_HIDDEN));
+  if (!s.window) {
     error = std::string("no hidden window to draw with: ") + SDL_GetError();
     return false;
   }
-  RendererPtr sdl(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
-  if (!sdl) {
+  s.sdl.reset(SDL_CreateRenderer(s.window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+  if (!s.sdl) {
     error = std::string("no software renderer: ") + SDL_GetError();
     return false;
   }
-  UiSession session;
-  if (!session.Start(nullptr, sdl.get(), error)) return false;
+  if (!s.session.Start(nullptr, s.sdl.get(), error)) return false;
+  s.target.reset(SDL_CreateTexture(s.sdl.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!s.target || SDL_SetRenderTarget(s.sdl.get(), s.target.get()) != 0) {
+    error = std::string("the renderer can't draw into a texture of that size: ") + SDL_GetError();
+    return false;
+  }
   // Lay the UI out for this screen, measuring text with the fonts it will be drawn with.
   engine::Screen::SetSize(width, height);
   ui::Canvas::ForceUpdateCanvases();
-  return SavePng(sdl.get(), session, host.Engine(), width, height, path, error);
+  return true;
+}
+
+void OffscreenView::Draw() {
+  if (!state_ || !state_->target) return;
+  state_->session.Draw(*state_->engine, state_->width, state_->height);
+  SDL_RenderFlush(state_->sdl.get());
+}
+
+bool OffscreenView::Save(const std::string& path, std::string& error) {
+  if (!state_ || !state_->target) {
+    error = "the view has not started";
+    return false;
+  }
+  const State& s = *state_;
+  return SavePng(s.sdl.get(), state_->session, *s.engine, s.width, s.height, path, error);
+}
+
+bool RenderScreenshot(app::GameHost& host, const std::string& path, int width, int height,
+                      std::string& error) {
+  if (!host.HasEngine() || !host.Running()) {
+    error = "the game is not running";
+    return false;
+  }
+  OffscreenView view;
+  return view.Start(host.Engine(), width, height, error) && view.Save(path, error);
 }
 
 }  // namespace frontend
