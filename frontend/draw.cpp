@@ -31,24 +31,28 @@ void Painter::PushClip(const engine::Rect& r) { list_.PushClipRect(TopLeft(r), B
 void Painter::FillRect(const engine::Rect& r, ImU32 color, float rounding) {
   const ImVec2 a = TopLeft(r), b = BottomRight(r);
   rounding = std::min({rounding, (b.x - a.x) / 2, (b.y - a.y) / 2});
-  if (rounding < 0.5f) {
+  if (rounding < 1) {
     list_.AddRectFilled(a, b, color);
     return;
   }
   // A software renderer fills axis-aligned quads of one colour as rectangles, far faster than
-  // triangles, so the box is three such quads and four small corner fans.
-  list_.AddRectFilled({a.x + rounding, a.y}, {b.x - rounding, b.y}, color);
-  list_.AddRectFilled({a.x, a.y + rounding}, {a.x + rounding, b.y - rounding}, color);
-  list_.AddRectFilled({b.x - rounding, a.y + rounding}, {b.x, b.y - rounding}, color);
+  // triangles: the box is its middle, a row of a pixel for each line of the rounded ends, and
+  // a soft stroke along the four arcs.
+  list_.AddRectFilled({a.x, a.y + rounding}, {b.x, b.y - rounding}, color);
+  for (float y = 0; y < rounding; y += 1) {
+    const float dy = rounding - (y + 0.5f);
+    const float inset = rounding - std::sqrt(std::max(0.0f, rounding * rounding - dy * dy));
+    list_.AddRectFilled({a.x + inset, a.y + y}, {b.x - inset, std::min(a.y + y + 1, a.y + rounding)}, color);
+    list_.AddRectFilled({a.x + inset, std::max(b.y - y - 1, b.y - rounding)}, {b.x - inset, b.y - y}, color);
+  }
   const ImVec2 corners[] = {{a.x + rounding, a.y + rounding},
                             {b.x - rounding, a.y + rounding},
                             {b.x - rounding, b.y - rounding},
                             {a.x + rounding, b.y - rounding}};
   // Quarter circles from the left, top, right and bottom, in ImGui's twelfths of a turn.
   for (int i = 0; i < 4; ++i) {
-    list_.PathLineTo(corners[i]);
-    list_.PathArcToFast(corners[i], rounding, 6 + 3 * i, 9 + 3 * i);
-    list_.PathFillConvex(color);
+    list_.PathArcToFast(corners[i], rounding - 0.5f, 6 + 3 * i, 9 + 3 * i);
+    list_.PathStroke(color, ImDrawFlags_None, 1.0f);
   }
 }
 
@@ -84,7 +88,7 @@ void Painter::FillConvex(const std::vector<ImVec2>& outline, ImU32 top, ImU32 bo
 }
 
 std::vector<ImVec2> Painter::CircleOutline(ImVec2 centre, float radius) {
-  const int segments = std::clamp(static_cast<int>(radius / 2), 12, 96);
+  const int segments = std::clamp(static_cast<int>(radius / 3), 16, 64);
   std::vector<ImVec2> points;
   points.reserve(static_cast<size_t>(segments));
   for (int i = 0; i < segments; ++i) {
@@ -96,7 +100,7 @@ std::vector<ImVec2> Painter::CircleOutline(ImVec2 centre, float radius) {
 
 std::vector<ImVec2> Painter::RoundedOutline(ImVec2 min, ImVec2 max, float rounding) {
   rounding = std::min({rounding, (max.x - min.x) / 2, (max.y - min.y) / 2});
-  const int steps = std::clamp(static_cast<int>(rounding / 3), 2, 16);
+  const int steps = std::clamp(static_cast<int>(rounding / 4), 2, 10);
   const ImVec2 corners[] = {{max.x - rounding, max.y - rounding},
                             {min.x + rounding, max.y - rounding},
                             {min.x + rounding, min.y + rounding},

@@ -289,15 +289,13 @@ void Renderer::DrawArt(Painter& painter, const SpriteArt& art, const engine::Rec
       return;
     }
     case ArtShape::Coin: {
-      // A rim in the darkest stop, a face shaded from the light stop at its top left, an
-      // embossed inner face shaded the other way, and a glint.
+      // A rim in the darkest stop, a face shaded down from the light stop, an
+      // embossed inner face shaded the other way, and the symbol.
       const engine::Color light = fill.front(), mid = fill[fill.size() / 2], dark = fill.back();
       painter.FillConvex(Painter::CircleOutline(centre, radius), PackColor(dark));
       painter.FillConvex(Painter::CircleOutline(centre, radius * 0.92f), PackColor(light), PackColor(mid));
       list.AddCircle(centre, radius * 0.76f, PackColor(Tinted(dark, 0.55f * alpha)), 64, radius * 0.05f);
       painter.FillConvex(Painter::CircleOutline(centre, radius * 0.72f), PackColor(mid), PackColor(light));
-      painter.FillConvex(Painter::CircleOutline({centre.x - radius * 0.42f, centre.y - radius * 0.46f}, radius * 0.13f),
-                         PackColor({1, 1, 1, 0.45f * alpha}));
       DrawSymbol(painter, art.codepoint, centre, radius * 1.05f, ink);
       return;
     }
