@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/game_host.h"
+#include "host/game_host.h"
 
 namespace app {
 
@@ -29,14 +29,14 @@ class ScriptRunner {
   using Screenshot = std::function<bool(const std::string& file, std::string& error)>;
 
   // Without a screenshot function, "screenshot" fails.
-  ScriptRunner(GameHost& host, std::ostream& out, Screenshot screenshot = {})
+  ScriptRunner(host::GameHost& host, std::ostream& out, Screenshot screenshot = {})
       : host_(host), out_(out), screenshot_(std::move(screenshot)) {}
   // Runs the actions in order; false with a message naming the line when one fails.
   bool Run(const std::vector<ScriptAction>& actions, std::string& error);
 
  private:
   bool Step(const ScriptAction& a, std::string& error);
-  GameHost& host_;
+  host::GameHost& host_;
   std::ostream& out_;
   Screenshot screenshot_;
 };

@@ -5,7 +5,6 @@
 
 #include <sstream>
 
-#include "app/game_host.h"
 #include "app/script_runner.h"
 #include "frontend/window.h"
 #include "tests/support/harness.h"

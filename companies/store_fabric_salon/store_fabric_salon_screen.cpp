@@ -16,7 +16,7 @@ namespace Screens {
 using Companies::MyStoreFabricSalonCompany;
 using SignalBusLogic::SignalArgs;
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 using MainKeys = Game::Localization::LocalizationKeys::Businesses::Main;
 
 namespace {

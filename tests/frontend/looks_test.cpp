@@ -121,7 +121,9 @@ TEST_F(Looks, EveryIconIsTheFontsOwnGlyphOfThatName) {
   for (const auto& [sprite, art] : Art().Entries()) {
     if (!art.codepoint) continue;
     EXPECT_TRUE(Fonts().HasIcon(art.codepoint)) << sprite << ": " << art.icon;
-    if (!named.empty()) EXPECT_EQ(named[art.icon], art.codepoint) << sprite << ": " << art.icon;
+    if (!named.empty()) {
+      EXPECT_EQ(named[art.icon], art.codepoint) << sprite << ": " << art.icon;
+    }
   }
 }
 
@@ -233,7 +235,9 @@ TEST(Contrast, TheOldScreensWorstPairsFailAndThePalettesPass) {
            Case{"a count on a badge", palette::TextLight, palette::BadgeRed, 35, true, 0, true},
        }) {
     const float ratio = ContrastRatio(c.text, c.background);
-    if (c.ratio > 0) EXPECT_NEAR(ratio, c.ratio, 0.06f) << c.name;
+    if (c.ratio > 0) {
+      EXPECT_NEAR(ratio, c.ratio, 0.06f) << c.name;
+    }
     EXPECT_EQ(Readable(ratio, c.fontSize, c.bold), c.readable) << c.name << ": " << ratio;
   }
 }
@@ -366,8 +370,9 @@ class GalleryLooks : public Looks, public ::testing::WithParamInterface<int> {
       const std::string panel = std::string(screen) + "/Panel/";
       engine::GameObject* field = Game().Find(panel + "NameField/Text");
       engine::GameObject* button = Game().Find(panel + "RandomNameButton");
-      if (field && button && field->activeInHierarchy())
+      if (field && button && field->activeInHierarchy()) {
         EXPECT_LE(field->rectTransform()->WorldRect().xMax(), button->rectTransform()->WorldRect().x) << screen;
+      }
     }
   }
 
