@@ -56,7 +56,7 @@ void BuildAds(MainSceneParts& parts) {
       &build::MakeText(countdownPanel.gameObject(), "TimerText", {{0.5f, 0.5f}, {0, 0}, {680, 120}}, "", 52);
 
   engine::GameObject& rewardPanel = build::MakeFill(popupsRoot, "RewardPopup");
-  rewardPanel.AddComponent<ui::Image>().SetColor(engine::Color{0, 0, 0, 0.7f});
+  rewardPanel.AddComponent<ui::Image>().SetColor(build::palette::Shade);
   ui::Image& card = build::MakeImage(rewardPanel, "Card", {{0.5f, 0.5f}, {0, 0}, {860, 640}}, build::palette::Panel);
   build::MakeCaption(card.gameObject(), "Title", {{0.5f, 1}, {0, -40}, {800, 100}, {0.5f, 1}},
                      "Popup.InterstitialReward.Title", 56, build::palette::Gold);
@@ -94,7 +94,7 @@ Ads::AdsClickBooster* BuildClickBooster(MainSceneParts& parts) {
   booster._boostDurationText->rectTransform()->StretchToParent(0, 0, 60, 0);
   booster._clickValueAdButtonText = &build::MakeText(offer.gameObject(), "ClickValueText",
                                                      {{0.5f, 0}, {0, 10}, {290, 50}, {0.5f, 0}}, "", 28,
-                                                     build::palette::Background);
+                                                     build::palette::Ink);
   booster._boosterOff = &offer.gameObject();
 
   ui::Image& running = build::MakeImage(root, "BoosterOn", {{0.5f, 0.5f}, {0, 0}, {300, 150}}, build::palette::Panel);
