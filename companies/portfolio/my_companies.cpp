@@ -10,6 +10,7 @@
 #include "companies/catalog/business_creator.h"
 #include "companies/catalog/business_info_screen.h"
 #include "companies/my_company.h"
+#include "companies/portfolio/portfolio_save.h"
 #include "core/analytics/analytic_events_service.h"
 #include "core/remote_config/ab_configs.h"
 #include "core/remote_config/ads_remote_config.h"
@@ -108,7 +109,7 @@ void MyCompanies::Awake() {
   }
 
   _numberOfBusinesses = 0;
-  const SaveWrappers::PurchasedBusinessesData purchased = _saveDataService->LoadPurchasedBusinesses();
+  const SaveWrappers::PurchasedBusinessesData purchased = Services::LoadPurchasedBusinesses(*_saveDataService);
   _purchasedBusinessTypes = {purchased.PurchasedBusinesses.begin(), purchased.PurchasedBusinesses.end()};
   _idCounter = std::max(0, purchased.LastCompanyID);
   LoadTotalEarning();
@@ -323,7 +324,7 @@ void MyCompanies::LoadMyCompanies() {
       _saveDataService->CopyFileIfExists(FileExists(main) ? main : backup,
                                          _saveDataService->GetFilePath(key + ".damaged"));
   }
-  if (const auto unlock = _saveDataService->LoadBusinessUnlockData()) {
+  if (const auto unlock = Services::LoadBusinessUnlockData(*_saveDataService)) {
     // Slots never go down, also for a damaged or partial record.
     _maxNumberOfBusinesses = std::max(_maxNumberOfBusinesses, unlock->BusinessSlots);
     _curNumberOfBusinessUnlockByAds = std::max(0, unlock->BusinessSlotsUnlockedByAds);
@@ -368,7 +369,7 @@ void MyCompanies::SavePurchasedBusinesses() {
   SaveWrappers::PurchasedBusinessesData data;
   data.PurchasedBusinesses.assign(_purchasedBusinessTypes.begin(), _purchasedBusinessTypes.end());
   data.LastCompanyID = _idCounter;
-  _saveDataService->SavePurchasedBusinesses(data);
+  Services::SavePurchasedBusinesses(*_saveDataService, data);
 }
 
 // ---- Badge listeners

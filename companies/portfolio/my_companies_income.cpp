@@ -6,6 +6,7 @@
 
 #include "companies/my_company.h"
 #include "companies/portfolio/my_companies.h"
+#include "companies/portfolio/portfolio_save.h"
 #include "core/format/format_utility.h"
 #include "core/remote_config/ads_remote_config.h"
 #include "core/save/save_data_service.h"
@@ -145,14 +146,14 @@ void MyCompanies::UpdateTotalEarnings() {
 }
 
 void MyCompanies::LoadTotalEarning() {
-  if (const auto data = _saveDataService->LoadBusinessEarningData()) {
+  if (const auto data = Services::LoadBusinessEarningData(*_saveDataService)) {
     TotalEarning = data->TotalEarning;
     EarningSoldBusinesses = data->EarningSoldBusinesses;
   }
 }
 
 void MyCompanies::SaveTotalEarning() {
-  _saveDataService->SaveBusinessEarningData(TotalEarning, EarningSoldBusinesses);
+  Services::SaveBusinessEarningData(*_saveDataService, TotalEarning, EarningSoldBusinesses);
 }
 
 // Statistics only: it pays nothing and ignores the internet gate.
@@ -171,7 +172,7 @@ engine::Routine MyCompanies::ClaimIncomeForAllBusinessRoutine() {
 // ---- All-companies boost
 
 void MyCompanies::LoadCompaniesIncomeAdBoost() {
-  _companiesIncomeAdBoostData = _saveDataService->LoadCompaniesIncomeAdBoostData();
+  _companiesIncomeAdBoostData = Services::LoadCompaniesIncomeAdBoostData(*_saveDataService);
   _wasCompaniesIncomeAdBoostActive = IsCompaniesIncomeAdBoostActive();
 }
 
@@ -186,7 +187,7 @@ void MyCompanies::OnAdCompleteCompaniesIncomeBoost() {
   const DateTime now = _timeService->CurrentTime();
   const DateTime end = now + TimeSpan::FromHours(hours);
   _companiesIncomeAdBoostData = {now.UnixSeconds(), end.UnixSeconds(), std::max(0, percent)};
-  _saveDataService->SaveCompaniesIncomeAdBoostData(_companiesIncomeAdBoostData);
+  Services::SaveCompaniesIncomeAdBoostData(*_saveDataService, _companiesIncomeAdBoostData);
   _wasCompaniesIncomeAdBoostActive = true;
   UpdateTotalIncomeText();
   UpdateCompaniesIncomeBoostButton();

@@ -10,6 +10,7 @@
 #include "companies/my_company.h"
 #include "companies/portfolio/buy_slots_popup.h"
 #include "companies/portfolio/my_companies.h"
+#include "companies/portfolio/portfolio_save.h"
 #include "core/analytics/analytic_event_names.h"
 #include "core/analytics/analytic_events_service.h"
 #include "core/save/save_data_service.h"
@@ -165,7 +166,7 @@ void MyCompanies::OnBoughtAddBusiness() {
 }
 
 void MyCompanies::SaveBusinessSlots() {
-  _saveDataService->SaveBusinessSlots(_maxNumberOfBusinesses, _curNumberOfBusinessUnlockByAds);
+  Services::SaveBusinessSlots(*_saveDataService, _maxNumberOfBusinesses, _curNumberOfBusinessUnlockByAds);
 }
 
 void MyCompanies::OpenBuySlotsPopUp() {

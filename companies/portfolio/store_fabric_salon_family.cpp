@@ -4,6 +4,7 @@
 
 #include "companies/portfolio/my_companies.h"
 #include "companies/store_fabric_salon/my_store_fabric_salon_company.h"
+#include "companies/store_fabric_salon/store_fabric_salon_save.h"
 #include "companies/store_fabric_salon/store_fabric_salon_screen.h"
 #include "core/save/save_data_service.h"
 #include "platform/base/strformat.h"
@@ -72,7 +73,7 @@ const StoreFabricSalonSO* StoreFabricSalonFamily::ConfigOfRecord(int businessTyp
 
 bool StoreFabricSalonFamily::Restore(MyCompanies& portfolio) {
   if (!_saveDataService) return false;
-  const auto list = _saveDataService->LoadStoreFabricSalonData();
+  const auto list = Services::LoadStoreFabricSalonData(*_saveDataService);
   if (!list) return false;
   for (const SaveWrappers::StoreFabricSalonData& record : list->StoreFabricSalonData) {
     const std::string& name = record.BusinessData.CompanyName;
@@ -103,7 +104,7 @@ bool StoreFabricSalonFamily::Restore(MyCompanies& portfolio) {
 
 bool StoreFabricSalonFamily::Save(Services::SaveDataService& saveDataService,
                                   const std::vector<MyCompany*>& companies) {
-  return saveDataService.SaveStoreFabricSalonData(companies);
+  return Services::SaveStoreFabricSalonData(saveDataService, companies);
 }
 
 engine::GameObject* StoreFabricSalonFamily::OpenScreen(const BusinessConfig& config, MyCompany& company,

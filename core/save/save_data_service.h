@@ -10,8 +10,8 @@
 // to the backup and repairs the other copy from the good one. Loads and saves never throw: every
 // failure logs a warning and keeps the previous files.
 //
-// Each feature owns its record and a typed save and load pair on top of SaveData and LoadData;
-// its key is added to the key constants below. Only the main thread uses the service.
+// Each feature owns its record and its typed save and load pair, free functions on top of SaveData
+// and LoadData declared in the feature's own folder. Only the main thread uses the service.
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -32,33 +32,6 @@
 #include "platform/engine/log.h"
 #include "platform/json/plain.h"
 #include "platform/json/structured.h"
-
-namespace SaveWrappers {
-struct TimeData;
-struct PendingOfflineIncomeData;
-struct PurchasedBusinessesData;
-struct BusinessTotalData;
-struct CompaniesIncomeAdBoostSaveData;
-struct BusinessUnlockData;
-struct SessionData;
-struct BalanceData;
-struct TotalEarningEventData;
-struct PiggyBankData;
-struct LocalizationData;
-struct IncomeData;
-struct AutoclickData;
-struct NoAdsSaveData;
-struct StarterPackSaveData;
-struct PermanentBoostSaveData;
-struct SpecialistsSaveData;
-struct SFSListWrapper;
-}  // namespace SaveWrappers
-namespace Companies {
-class MyCompany;
-}  // namespace Companies
-namespace Services::PiggyBank {
-struct PiggyBankRecord;
-}  // namespace Services::PiggyBank
 
 namespace Services {
 
@@ -195,73 +168,6 @@ class SaveDataService {
   TimeService* GetTimeService() const { return _timeService; }
 
   void SetStepHook(StepHook hook) { _stepHook = std::move(hook); }
-
-  // ---- Typed save and load pairs of the features. Each is defined in its feature's folder,
-  // next to the record, and callers include that record's header.
-  // core/time (time_save.cpp)
-  void SaveTimeData(int64_t timeToExit);
-  // None when there is no record; an exit time later than now is set to now and saved.
-  std::optional<SaveWrappers::TimeData> LoadTimeToExit();
-  void SaveSessionData(const SaveWrappers::SessionData& sessionData);
-  std::optional<SaveWrappers::SessionData> LoadSessionData();
-  // economy/passive_income (pending_offline_income_save.cpp): "PendingOfflineIncomeData", plain; the load
-  // gives none when no file yields a record, the clear writes an empty record (nothing pending).
-  bool SavePendingOfflineIncome(const SaveWrappers::PendingOfflineIncomeData& data);
-  std::optional<SaveWrappers::PendingOfflineIncomeData> LoadPendingOfflineIncome();
-  bool ClearPendingOfflineIncome();
-  // companies/portfolio (portfolio_save.cpp): "PurchasedBusinesses" (an empty record when no file yields
-  // one), "BusinessEarningData", "CompaniesIncomeAdBoostData" (a zero record when none) and
-  // "BusinessUnlockData"; the saves return whether the file holds the record.
-  bool SavePurchasedBusinesses(const SaveWrappers::PurchasedBusinessesData& data);
-  SaveWrappers::PurchasedBusinessesData LoadPurchasedBusinesses();
-  bool SaveBusinessEarningData(float totalEarning, float earningSoldBusinesses);
-  std::optional<SaveWrappers::BusinessTotalData> LoadBusinessEarningData();
-  bool SaveCompaniesIncomeAdBoostData(const SaveWrappers::CompaniesIncomeAdBoostSaveData& data);
-  SaveWrappers::CompaniesIncomeAdBoostSaveData LoadCompaniesIncomeAdBoostData();
-  bool SaveBusinessSlots(int businessSlots, int businessSlotsUnlockedByAds);
-  std::optional<SaveWrappers::BusinessUnlockData> LoadBusinessUnlockData();
-  // companies/store_fabric_salon (store_fabric_salon_save.cpp): "StoreFabricaSalonData", indented, with the
-  // text check; only the salons, factories and stores of the list are written. The load gives none when
-  // no file yields a record.
-  bool SaveStoreFabricSalonData(const std::vector<Companies::MyCompany*>& businesses);
-  std::optional<SaveWrappers::SFSListWrapper> LoadStoreFabricSalonData();
-  // monetisation/iap (purchase_save.cpp): "NoAdsData", "StarterPackData", "PurchasedPermanentBoostData"
-  // and "Specialists"; the loads give none when no file yields a record.
-  void SaveNoAdsData(const SaveWrappers::NoAdsSaveData& data);
-  std::optional<SaveWrappers::NoAdsSaveData> LoadNoAdsData();
-  void SaveStarterPackData(const SaveWrappers::StarterPackSaveData& data);
-  std::optional<SaveWrappers::StarterPackSaveData> LoadStarterPackData();
-  void SavePermanentBoostData(const SaveWrappers::PermanentBoostSaveData& data);
-  std::optional<SaveWrappers::PermanentBoostSaveData> LoadPermanentBoostData();
-  void SaveSpecialistsData(const SaveWrappers::SpecialistsSaveData& data);
-  std::optional<SaveWrappers::SpecialistsSaveData> LoadSpecialistsData();
-  // economy/income (income_save.cpp): "IncomeData" and "AutoclickData"; the loads give none when no
-  // file yields a record.
-  void SaveIncomeData(int currentLevel, float totalEarning, const std::string& incomeVariantId);
-  std::optional<SaveWrappers::IncomeData> LoadIncomeData();
-  void SaveAutoclickData(const SaveWrappers::AutoclickData& autoclickData);
-  std::optional<SaveWrappers::AutoclickData> LoadAutoclickData();
-  // core/localization (localization_save.cpp): "LocalizationData", none when no file yields it.
-  void SaveLocalizationData(int languageID);
-  std::optional<SaveWrappers::LocalizationData> LoadLocalizationData();
-  // economy/wallet (wallet_save.cpp): "PlayerBalance", "TotalEarning", "TotalEarningFlags". The id
-  // lists are the recent once-only grant ids, oldest first; the saves return whether the file holds
-  // the record, and the loads give none (0 for the total) when no file yields one.
-  bool SaveBalance(double balanceValue, int ticketsCount, const std::vector<std::string>& offlineIncomeTransactionIds,
-                   const std::vector<std::string>& questRewardTransactionIds);
-  std::optional<SaveWrappers::BalanceData> LoadBalance();
-  bool SaveTotalEarning(double totalEarning);
-  double LoadTotalEarning();
-  bool SaveTotalEarningFlags(const std::vector<bool>& flags);
-  std::optional<SaveWrappers::TotalEarningEventData> LoadTotalEarningFlags();
-  // core/analytics (first_purchase_save.cpp): "FirstPurchaseTrackedData"; the load is false when no
-  // file yields a record.
-  void SaveFirstPurchaseTracked(bool value);
-  bool LoadFirstPurchaseTracked();
-  // core/piggybank (piggy_bank_save.cpp): the journal, with the structured serializer and its "$type"
-  // tags; the load gives an empty journal when no file yields one.
-  void SavePiggyBank(const std::vector<std::shared_ptr<PiggyBank::PiggyBankRecord>>& piggyBankRecords);
-  SaveWrappers::PiggyBankData LoadPiggyBank();
 
  private:
   static constexpr std::string_view TrophiesDataKey = "TrophiesData";
