@@ -8,6 +8,7 @@
 #include "assets/real_estate/my_property.h"
 #include "assets/stocks/my_shares.h"
 #include "companies/catalog/business_creator.h"
+#include "companies/capabilities.h"
 #include "companies/catalog/business_info_screen.h"
 #include "companies/my_company.h"
 #include "companies/portfolio/portfolio_save.h"
@@ -207,7 +208,8 @@ void MyCompanies::Initialize(const BusinessConfig* config, const std::string& co
   MyCompany* company = family->Create(*this, *config, companyName, id, idForStars);
   if (!company) return;
   _idCounter = id;
-  if (_hasAutoRepairCompany) company->SetRepairCompanyLink(true, false);
+  if (_hasAutoRepairCompany)
+    if (auto* fleet = CapabilityOf<IRepairCompanyLink>(*company)) fleet->SetRepairCompanyLink(true, false);
   RegisterBusiness(*family, *company, *config, idForStars);
   if (family->OpensScreenOnPurchase()) OpenBusinessScreen(*family, *config, *company, idForStars);
   CounterOfBusinesses();
@@ -244,7 +246,7 @@ void MyCompanies::RegisterBusiness(BusinessFamily& family, MyCompany& company, c
   if (std::find(_myBusinessCompanies.begin(), _myBusinessCompanies.end(), &company) ==
       _myBusinessCompanies.end())
     _myBusinessCompanies.push_back(&company);
-  if (company.IsCarRepairShop()) _hasAutoRepairCompany = true;
+  if (Has<ICarRepairShop>(company)) _hasAutoRepairCompany = true;
   ListenToBadge(company, company, [this] { HandleBusinessNotification(); });
   // The kind set its badge before anyone listened.
   HandleBusinessNotification();
@@ -298,7 +300,13 @@ void MyCompanies::GetBusinessFromStarterPack(const BusinessConfig* config, const
 
 void MyCompanies::OnAutoRepairCompanyOpened() {
   _hasAutoRepairCompany = true;
-  for (MyCompany* company : _myBusinessCompanies) company->SetRepairCompanyLink(true, true);
+  LinkFleetsToRepairShop(true);
+}
+
+void MyCompanies::LinkFleetsToRepairShop(bool repairCompanyOpened) {
+  for (MyCompany* company : _myBusinessCompanies)
+    if (auto* fleet = CapabilityOf<IRepairCompanyLink>(*company))
+      fleet->SetRepairCompanyLink(repairCompanyOpened, true);
 }
 
 // ---- Restore

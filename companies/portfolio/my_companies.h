@@ -241,6 +241,8 @@ class MyCompanies : public engine::Behaviour, public di::IInjectable, public IPo
   void SaveAll();
   void GetBusinessFromStarterPack(const BusinessConfig* config, const std::string& name, int idForStars);
   void OnAutoRepairCompanyOpened();
+  // Every fleet follows whether a repair shop is owned, its vehicles at once.
+  void LinkFleetsToRepairShop(bool repairCompanyOpened);
 
   // ---- Income (my_companies_income.cpp).
   void LoadCompaniesIncomeAdBoost();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "companies/capabilities.h"
 #include "companies/my_company.h"
 #include "companies/portfolio/my_companies.h"
 #include "companies/portfolio/portfolio_save.h"
@@ -93,7 +94,7 @@ void MyCompanies::UpdateTotalIncomeText() {
     float boostBase = 0;
     for (const MyCompany* company : _myBusinessCompanies) {
       TotalIncomePerHour += company->IncomePerHour;
-      if (company->IsSalaryCost()) continue;
+      if (Has<ISalaryCost>(*company)) continue;
       TotalBaseIncomePerHour += company->BaseIncomeForPermanentBoost();
       boostBase += company->BaseIncomeForCompaniesAdBoost();
     }
@@ -246,7 +247,7 @@ float MyCompanies::SumOfflineIncome(std::string_view errorText, DateTime periodS
   for (MyCompany* company : _myBusinessCompanies) {
     try {
       const float income = incomeOf(*company);
-      if (!company->IsSalaryCost()) LastOfflineBaseIncome += company->LastOfflineBaseIncome;
+      if (!Has<ISalaryCost>(*company)) LastOfflineBaseIncome += company->LastOfflineBaseIncome;
       LastOfflineCompaniesIncomeAdBoostBonus +=
           company->LastOfflineBaseIncomeInsideCompaniesBoostWindow * boostMultiplier;
       sum += income;
@@ -297,7 +298,7 @@ void MyCompanies::AddOfflineMoneyMovement(const MyCompany* company, float income
                                           DateTime periodEnd) {
   if (!company || std::fabs(income) < kNegligibleAmount) return;
   const int64_t seconds = RoundedSeconds((periodEnd - periodStart).TotalSeconds());
-  if (company->IsSalaryCost()) {
+  if (Has<ISalaryCost>(*company)) {
     MoneyMovementPart part = BusinessPart(*company, MoneyMovementCatalog::DetailSalaryOffline, seconds);
     part.SignedAmount = income;
     part.BaseAmount = std::fabs(income);
@@ -320,7 +321,8 @@ void MyCompanies::AddOfflineMoneyMovement(const MyCompany* company, float income
 }
 
 void MyCompanies::SynchronizeMovieStudioTimers(DateTime currentTime) {
-  for (MyCompany* company : _myBusinessCompanies) company->SynchronizeTimedState(currentTime);
+  for (MyCompany* company : _myBusinessCompanies)
+    if (ITimedState* timed = CapabilityOf<ITimedState>(*company)) timed->SynchronizeTimedState(currentTime);
 }
 
 // ---- Online payouts
@@ -335,7 +337,7 @@ std::vector<MoneyMovementPart> MyCompanies::CreateOnlineMoneyMovements(int count
   const float cardMultiplier = PermanentBoostMultiplier();
   for (const MyCompany* company : _myBusinessCompanies) {
     if (!company) continue;
-    if (company->IsSalaryCost()) {
+    if (Has<ISalaryCost>(*company)) {
       const float amount = company->IncomePerHour / pieces;
       if (std::fabs(amount) < kNegligibleAmount) continue;
       MoneyMovementPart part = BusinessPart(*company, MoneyMovementCatalog::DetailSalaryOnline, seconds);
