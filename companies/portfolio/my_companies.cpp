@@ -338,6 +338,8 @@ void MyCompanies::LoadMyCompanies() {
     _curNumberOfBusinessUnlockByAds = std::max(0, unlock->BusinessSlotsUnlockedByAds);
   }
   for (const MyCompany* company : _myBusinessCompanies) _idCounter = std::max(_idCounter, company->CompanyID);
+  for (const auto& family : _families)
+    if (family) _idCounter = std::max(_idCounter, family->HighestKeptId());
   SignalBus<EventArgs>::Fire(SignalNames::UPDATE_BUSINESS_INCOME);
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "companies/capabilities.h"
-#include "companies/portfolio/store_fabric_salon_family.h"
+#include "companies/store_fabric_salon/store_fabric_salon_family.h"
 #include "companies/store_fabric_salon/my_store_fabric_salon_company.h"
 #include "companies/store_fabric_salon/store_fabric_salon_config.h"
 #include "companies/store_fabric_salon/store_fabric_salon_records.h"
