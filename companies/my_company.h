@@ -40,6 +40,16 @@ struct CompanyUpgradeRecord;
 
 namespace Companies {
 
+class MyCompany;
+
+// Saves the file that holds a business's record at once (the portfolio does): what a business
+// pays for is saved together with its payment.
+class IBusinessRecordSaver {
+ public:
+  virtual ~IBusinessRecordSaver() = default;
+  virtual void SaveRecordOf(const MyCompany& company) = 0;
+};
+
 // The argument of "SpecialistPurchased": the specialist and its multiplier.
 using SpecialistPurchasedArgs = SignalBusLogic::SignalArgs<IAP::IAPSpecialistsState::SpecialistType, float>;
 
@@ -77,7 +87,8 @@ class MyCompany : public engine::Behaviour, public di::IInjectable, public INoti
   virtual void SetIncreaseIncomeData(const BusinessConfig* config);
   // Level (clamped to 1..MaxLevel) and the next upgrade's row of the table.
   virtual void SetUpgradeData(int level);
-  // Pays the upgrade and starts its timer; the screen asks CanUpgrade first.
+  // Pays the upgrade and starts its timer, saving the business with its payment; the screen asks
+  // CanUpgrade first.
   virtual void StartUpgrade();
   virtual void ReduceCompanyUpgrade(const Services::PiggyBank::CompanyUpgradeRecord& companyUpgradeRecord);
   virtual void CheckNotificationStatus(double value);
@@ -205,6 +216,7 @@ class MyCompany : public engine::Behaviour, public di::IInjectable, public INoti
   Services::SaveDataService* _saveDataService = nullptr;
   Services::TimeService* TimeService = nullptr;
   Services::PiggyBank::PiggyBankService* PiggyBankService = nullptr;
+  IBusinessRecordSaver* _recordSaver = nullptr;
 
   float _minutesForTimer = 0;
   bool _isNotificationActive = false;

@@ -205,12 +205,15 @@ void MyCompanies::Initialize(const BusinessConfig* config, const std::string& co
     return;
   }
   const int id = _idCounter + 1;
+  // The business, its id and its kind reach their files together (and with the caller's payment).
+  Services::SaveDataService::TogetherScope together(*_saveDataService);
   MyCompany* company = family->Create(*this, *config, companyName, id, idForStars);
   if (!company) return;
   _idCounter = id;
   if (_hasAutoRepairCompany)
     if (auto* fleet = CapabilityOf<IRepairCompanyLink>(*company)) fleet->SetRepairCompanyLink(true, false);
   RegisterBusiness(*family, *company, *config, idForStars);
+  SaveFamily(static_cast<size_t>(family->Order()));
   if (family->OpensScreenOnPurchase()) OpenBusinessScreen(*family, *config, *company, idForStars);
   CounterOfBusinesses();
   family->ReachPurchaseAchievements(*this, *config);
@@ -361,18 +364,25 @@ void MyCompanies::DiscardBusiness(MyCompany& company, std::string_view reason) {
 // ---- Saving
 
 void MyCompanies::SaveCompanies() {
-  for (size_t place = 0; place < _families.size(); ++place) {
-    BusinessFamily* family = _families[place].get();
-    if (!family) continue;
-    if (_unreadableFamilies[place]) {
-      const bool holdsAny = std::any_of(_myBusinessCompanies.begin(), _myBusinessCompanies.end(),
-                                        [family](const MyCompany* c) { return family->Holds(*c); });
-      if (!holdsAny) continue;
-      _unreadableFamilies[place] = false;  // its file was kept aside when it could not be read
-    }
-    family->Save(*_saveDataService, _myBusinessCompanies);
-  }
+  for (size_t place = 0; place < _families.size(); ++place) SaveFamily(place);
   SaveBusinessSlots();
+}
+
+void MyCompanies::SaveFamily(size_t place) {
+  BusinessFamily* family = place < _families.size() ? _families[place].get() : nullptr;
+  if (!family) return;
+  if (_unreadableFamilies[place]) {
+    const bool holdsAny = std::any_of(_myBusinessCompanies.begin(), _myBusinessCompanies.end(),
+                                      [family](const MyCompany* c) { return family->Holds(*c); });
+    if (!holdsAny) return;
+    _unreadableFamilies[place] = false;  // its file was kept aside when it could not be read
+  }
+  family->Save(*_saveDataService, _myBusinessCompanies);
+}
+
+void MyCompanies::SaveRecordOf(const MyCompany& company) {
+  for (size_t place = 0; place < _families.size(); ++place)
+    if (_families[place] && _families[place]->Holds(company)) return SaveFamily(place);
 }
 
 void MyCompanies::SavePurchasedBusinesses() {

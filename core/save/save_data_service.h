@@ -25,6 +25,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "core/save/save_wrappers.h"
 #include "core/signals/trophy_type.h"
@@ -146,6 +147,24 @@ class SaveDataService {
   void SetDurable(bool durable) { _durable = durable; }
   bool IsDurable() const { return _durable; }
 
+  // Saves made while a TogetherScope lives are written to their temporary files and checked at
+  // once, but replace their main files together when the outermost scope ends: first a note
+  // naming them ("SaveTogether") is saved, then each temporary file replaces its main file, then
+  // the note goes. A crash before the note keeps every old file; after it, the next service on
+  // the folder finishes the replacements from the note. So the next start finds all of them or
+  // none, as a purchase needs for the money and what it bought. The writes are durable.
+  class TogetherScope {
+   public:
+    explicit TogetherScope(SaveDataService& service);
+    ~TogetherScope();
+    TogetherScope(const TogetherScope&) = delete;
+    TogetherScope& operator=(const TogetherScope&) = delete;
+
+   private:
+    SaveDataService& _service;
+    bool _previousDurable;
+  };
+
   // Makes the service durable for its lifetime, then restores the previous setting.
   class DurableScope {
    public:
@@ -171,6 +190,7 @@ class SaveDataService {
 
  private:
   static constexpr std::string_view TrophiesDataKey = "TrophiesData";
+  static constexpr std::string_view SaveTogetherKey = "SaveTogether";
 
   // Which file a path names and when it last changed: a file replaced or written since differs.
   struct FileStamp {
@@ -198,6 +218,12 @@ class SaveDataService {
   bool CopyFile(const std::string& sourcePath, const std::string& destinationPath, bool sync,
                 std::string& error) const;
   bool Continue(SaveStep step) const { return !_stepHook || _stepHook(step); }
+  // The last steps of a safe write: the good main file to the backup, then the checked
+  // temporary file over the main file.
+  bool ReplaceMainWithTemp(const std::string& fileName, const Validator& isValidFile, std::string& error);
+  // The replacements of a TogetherScope, and those a crash left in a note.
+  void CommitTogether();
+  void FinishTogetherAfterCrash();
 
   TimeService* _timeService;
   std::string _saveFolder;
@@ -207,6 +233,8 @@ class SaveDataService {
   bool _isTrophiesLoaded = false;
   bool _durable = false;
   StepHook _stepHook;
+  int _togetherDepth = 0;
+  std::vector<std::pair<std::string, Validator>> _together;  // staged by the open TogetherScope, in order
 };
 
 template <serial::detail::Record T>

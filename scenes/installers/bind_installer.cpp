@@ -29,9 +29,12 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   BindAsSingle(c, _adsController);
   // 6 PlayerWallet
   BindAsSingle(c, _wallet);
-  // 7 MyCompanies, also as the businesses' income for the lower layers
+  // 7 MyCompanies, also as the businesses' income for the lower layers and their record saver
   if (_myCompanies)
-    c.Bind<Companies::MyCompanies>().FromInstance(_myCompanies).AlsoAs<IPortfolioIncome>().AsSingle();
+    c.Bind<Companies::MyCompanies>()
+        .FromInstance(_myCompanies)
+        .AlsoAs<IPortfolioIncome, Companies::IBusinessRecordSaver>()
+        .AsSingle();
   // 8-11 MyShares, MyProperty, MyCoins, BuildingProperties
   BindAsSingle(c, _myShares);
   BindAsSingle(c, _myProperty);
