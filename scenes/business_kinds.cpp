@@ -25,9 +25,10 @@ void BuildKind(MainSceneParts& parts, std::unique_ptr<Family> (*buildScreen)(Mai
     const std::string path = "Businesses/" + std::string(id);
     std::shared_ptr<const Config> config = engine::Resources::Load<Config>(path);
     if (!config) {
-      engine::Log::WarningFormat("[Businesses] the configuration of the kind '{0}' (resources/{1}.json) is "
-                                 "missing or unreadable; its businesses wait in their save file",
-                                 std::string(id), path);
+      engine::Log::WarningFormat(
+          "[Businesses] the configuration of the kind '{0}' (resources/{1}.json) is "
+          "missing or unreadable; its businesses wait in their save file",
+          std::string(id), path);
       continue;
     }
     parts.businessScreens.configs.push_back(config);

@@ -49,7 +49,8 @@ template <class Company, class RecordList>
 RecordList FamilyRecordsOf(const std::vector<MyCompany*>& companies) {
   RecordList list;
   for (const MyCompany* company : companies)
-    if (const auto* member = dynamic_cast<const Company*>(company)) list.Records().push_back(member->ToSaveData());
+    if (const auto* member = dynamic_cast<const Company*>(company))
+      list.Records().push_back(member->ToSaveData());
   return list;
 }
 
@@ -60,8 +61,11 @@ class BusinessFamilyOf : public BusinessFamily {
   using Record = typename std::remove_cvref_t<decltype(std::declval<RecordList&>().Records())>::value_type;
 
   // `configIds`: the ids the kind's configurations are bound under, in the catalog's order.
-  BusinessFamilyOf(std::span<const std::string_view> configIds, engine::Prefab businessTemplate, Screen* screen)
-      : _configIds(configIds.begin(), configIds.end()), _template(std::move(businessTemplate)), _screen(screen) {}
+  BusinessFamilyOf(std::span<const std::string_view> configIds, engine::Prefab businessTemplate,
+                   Screen* screen)
+      : _configIds(configIds.begin(), configIds.end()),
+        _template(std::move(businessTemplate)),
+        _screen(screen) {}
 
   void Construct(di::Container& container) override {
     _saveDataService = container.TryResolve<Services::SaveDataService>();
@@ -72,7 +76,9 @@ class BusinessFamilyOf : public BusinessFamily {
   bool Creates(const BusinessConfig& config) const override {
     return dynamic_cast<const Config*>(&config) != nullptr;
   }
-  bool Holds(const MyCompany& company) const override { return dynamic_cast<const Company*>(&company) != nullptr; }
+  bool Holds(const MyCompany& company) const override {
+    return dynamic_cast<const Company*>(&company) != nullptr;
+  }
 
   MyCompany* Create(MyCompanies& portfolio, const BusinessConfig& config, const std::string& name, int id,
                     int idForStars) override {
@@ -170,7 +176,8 @@ class BusinessFamilyOf : public BusinessFamily {
     MyCompany* made = portfolio.MakeBusiness(_template);
     auto* company = dynamic_cast<Company*>(made);
     if (!company && made)
-      portfolio.DiscardBusiness(*made, base::StrFormat("the template '{0}' makes another class", _template.name));
+      portfolio.DiscardBusiness(*made,
+                                base::StrFormat("the template '{0}' makes another class", _template.name));
     return company;
   }
 

@@ -32,16 +32,16 @@ std::string_view StoreFabricSalonFamily::ConfigIdOf(const Record& record, std::s
     case BusinessType::Store:
       return "Store";
     default:
-      problem = base::StrFormat("'{0}' has the kind {1}, which has no configuration", record.BusinessData.CompanyName,
-                                record.BusinessType);
+      problem = base::StrFormat("'{0}' has the kind {1}, which has no configuration",
+                                record.BusinessData.CompanyName, record.BusinessType);
       return {};
   }
 }
 
 std::string StoreFabricSalonFamily::RecordProblem(const Record& record) const {
   if (record.IdForStars >= 0 && record.IdForStars <= kLastStarVariant) return {};
-  return base::StrFormat("'{0}' has the star variant {1}, which does not exist", record.BusinessData.CompanyName,
-                         record.IdForStars);
+  return base::StrFormat("'{0}' has the star variant {1}, which does not exist",
+                         record.BusinessData.CompanyName, record.IdForStars);
 }
 
 void StoreFabricSalonFamily::ReachPurchaseAchievements(MyCompanies& portfolio, const BusinessConfig& config) {

@@ -16,10 +16,11 @@ class StoreFabricSalonScreen;
 
 namespace Companies {
 
-using StoreFabricSalonFamilyBase = BusinessFamilyOf<MyStoreFabricSalonCompany, StoreFabricSalonSO,
-                                                    SaveWrappers::SFSListWrapper, Screens::StoreFabricSalonScreen>;
-extern template class BusinessFamilyOf<MyStoreFabricSalonCompany, StoreFabricSalonSO, SaveWrappers::SFSListWrapper,
-                                       Screens::StoreFabricSalonScreen>;
+using StoreFabricSalonFamilyBase =
+    BusinessFamilyOf<MyStoreFabricSalonCompany, StoreFabricSalonSO, SaveWrappers::SFSListWrapper,
+                     Screens::StoreFabricSalonScreen>;
+extern template class BusinessFamilyOf<MyStoreFabricSalonCompany, StoreFabricSalonSO,
+                                       SaveWrappers::SFSListWrapper, Screens::StoreFabricSalonScreen>;
 
 class StoreFabricSalonFamily : public StoreFabricSalonFamilyBase {
  public:

@@ -5,10 +5,12 @@
 
 namespace Services {
 
-bool SaveStoreFabricSalonData(SaveDataService& service, const std::vector<Companies::MyCompany*>& businesses) {
+bool SaveStoreFabricSalonData(SaveDataService& service,
+                              const std::vector<Companies::MyCompany*>& businesses) {
   return Companies::SaveFamilyRecords(
       service, Companies::StoreFabricSalonFamily::kSaveKey,
-      Companies::FamilyRecordsOf<Companies::MyStoreFabricSalonCompany, SaveWrappers::SFSListWrapper>(businesses));
+      Companies::FamilyRecordsOf<Companies::MyStoreFabricSalonCompany, SaveWrappers::SFSListWrapper>(
+          businesses));
 }
 
 std::optional<SaveWrappers::SFSListWrapper> LoadStoreFabricSalonData(SaveDataService& service) {

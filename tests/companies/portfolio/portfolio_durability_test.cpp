@@ -1,11 +1,13 @@
-// What the player paid for survives a crash at any point of its saving, and businesses whose
-// configuration is missing for a while are neither restored nor lost.
+// What the player paid for survives a crash at any point of its saving, and the businesses of a
+// kind whose configuration is missing for a while are neither restored nor lost.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "companies/my_company.h"
@@ -24,6 +26,7 @@ constexpr double kRestartIncome = 0.1;
 constexpr const char* kSalonTile = "BusinessCatalog/Scroll/Grid/Salon";
 constexpr const char* kSimple = "TypeSimpleScreen/Panel/";
 constexpr const char* kOpenNewPoint = "StoreFabricSalonScreen/OpenNewPointButton";
+constexpr const char* kSfsFile = "StoreFabricaSalonData.json";
 
 testsupport::HarnessOptions InFolder(const std::string& saveDir, const std::string& dataDir = {}) {
   testsupport::HarnessOptions options;
@@ -111,26 +114,87 @@ MyCompany* Salon(Game& g) { return g.businesses().empty() ? nullptr : g.business
 
 INSTANTIATE_TEST_SUITE_P(
     Durable, ExchangeCrash,
+    ::testing::Values(Exchange{"BusinessPurchase",
+                               [](Game& g) {
+                                 PortfolioTest::Credit(kSalonPrice + 50);
+                                 g.h.Pause();
+                                 g.h.Resume();
+                               },
+                               [](Game& g) { g.BuySalon("Curl Up"); },
+                               [](Game& g) {
+                                 return g.businesses().size() == 1 &&
+                                        g.businesses()[0]->CompanyName == "Curl Up";
+                               }},
+                      Exchange{"UpgradeStart",
+                               [](Game& g) {
+                                 PortfolioTest::Credit(kSalonPrice);
+                                 g.BuySalon("Curl Up");
+                                 ASSERT_NE(Salon(g), nullptr);
+                                 PortfolioTest::Credit(Salon(g)->UpgradePrice + 20);
+                                 g.h.Pause();
+                                 g.h.Resume();
+                               },
+                               [](Game& g) { ASSERT_TRUE(g.h.Click(kOpenNewPoint)) << g.h.LastError(); },
+                               [](Game& g) { return Salon(g) && Salon(g)->IsTimerRunning; }}));
+
+// The salon's configuration is missing, empty or broken for a while, then repaired.
+struct DamagedConfiguration {
+  const char* name;
+  std::function<void(const std::filesystem::path&)> damage;
+  friend void PrintTo(const DamagedConfiguration& d, std::ostream* os) { *os << d.name; }
+};
+
+class SalonConfiguration : public ::testing::TestWithParam<DamagedConfiguration> {};
+
+TEST_P(SalonConfiguration, ItsBusinessesWaitInTheirFileAndComeBackOnceItIsRepaired) {
+  testsupport::TempDir saves, data;
+  std::filesystem::copy(std::string(GM_SOURCE_DIR) + "/data", data.Path(),
+                        std::filesystem::copy_options::recursive);
+  const std::filesystem::path salonConfig = data.Path() / "resources/Businesses/Salon.json";
+  const auto owned = [](Game& g) {
+    std::vector<std::pair<std::string, int>> names;
+    for (const MyCompany* c : g.businesses()) names.emplace_back(c->CompanyName, c->CompanyID);
+    return names;
+  };
+  const auto buy = [](Game& g, BusinessType type, const std::string& name) {
+    for (const auto& config : g.portfolio()._businessConfigsList)
+      if (config->BusinessType == type) g.portfolio().Initialize(config.get(), name, 0);
+  };
+  {
+    Game g(InFolder(saves.Path().string(), data.Path().string()));
+    buy(g, BusinessType::Salon, "Curl Up");
+    buy(g, BusinessType::Store, "Corner Shop");
+    g.h.Quit();
+  }
+  const std::string good = ReadFile(salonConfig);
+  GetParam().damage(salonConfig);
+  {
+    Game g(InFolder(saves.Path().string(), data.Path().string()));
+    EXPECT_EQ(owned(g), (std::vector<std::pair<std::string, int>>{{"Corner Shop", 2}}));
+    EXPECT_TRUE(g.h.Logs().Contains(engine::LogLevel::Warning, "Businesses/Salon.json"));
+    EXPECT_TRUE(g.h.Logs().Contains(engine::LogLevel::Warning, "'Salon'"));
+    EXPECT_TRUE(g.h.Logs().Contains(engine::LogLevel::Warning, "StoreFabricaSalonData"));
+    // Saving and buying meanwhile keep the salon's record and its id.
+    buy(g, BusinessType::Store, "Second Shop");
+    g.h.Pause();
+    const nlohmann::json saved = nlohmann::json::parse(ReadFile(g.h.SaveFile(kSfsFile)), nullptr, false);
+    ASSERT_EQ(saved["StoreFabricSalonData"].size(), 3u);
+    g.h.Quit();
+  }
+  WriteFile(salonConfig, good);
+  Game g(InFolder(saves.Path().string(), data.Path().string()));
+  auto names = owned(g);
+  std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  EXPECT_EQ(names, (std::vector<std::pair<std::string, int>>{
+                       {"Curl Up", 1}, {"Corner Shop", 2}, {"Second Shop", 3}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durable, SalonConfiguration,
     ::testing::Values(
-        Exchange{"BusinessPurchase",
-                 [](Game& g) {
-                   PortfolioTest::Credit(kSalonPrice + 50);
-                   g.h.Pause();
-                   g.h.Resume();
-                 },
-                 [](Game& g) { g.BuySalon("Curl Up"); },
-                 [](Game& g) { return g.businesses().size() == 1 && g.businesses()[0]->CompanyName == "Curl Up"; }},
-        Exchange{"UpgradeStart",
-                 [](Game& g) {
-                   PortfolioTest::Credit(kSalonPrice);
-                   g.BuySalon("Curl Up");
-                   ASSERT_NE(Salon(g), nullptr);
-                   PortfolioTest::Credit(Salon(g)->UpgradePrice + 20);
-                   g.h.Pause();
-                   g.h.Resume();
-                 },
-                 [](Game& g) { ASSERT_TRUE(g.h.Click(kOpenNewPoint)) << g.h.LastError(); },
-                 [](Game& g) { return Salon(g) && Salon(g)->IsTimerRunning; }}));
+        DamagedConfiguration{"Missing", [](const auto& path) { std::filesystem::remove(path); }},
+        DamagedConfiguration{"Empty", [](const auto& path) { WriteFile(path, ""); }},
+        DamagedConfiguration{"Broken", [](const auto& path) { WriteFile(path, "{\"Price\": "); }}));
 
 }  // namespace
 }  // namespace portfoliotest
