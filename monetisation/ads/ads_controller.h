@@ -15,7 +15,7 @@ class AdsController : public engine::Behaviour {
 
   bool IsRewardReady() const { return false; }
   // Raised with the new ready state whenever it changes.
-  base::Event<bool>& OnRewardedReadyStateChanged() { return rewardedReadyStateChanged_; }
+  base::Event<bool>& OnRewardedReadyStateChanged() { return _rewardedReadyStateChanged; }
   void TryShowInterstitialForNavigation() {}
 
   bool IsRewardAvailable() const { return Flag(&Rewards::isRewardAvailable); }
@@ -30,7 +30,7 @@ class AdsController : public engine::Behaviour {
   using Rewards = ABConfigs::RewardAvailabilityConfig;
   static bool Flag(bool Rewards::*flag) { return ABConfigs::IsFlagOn(flag); }
 
-  base::Event<bool> rewardedReadyStateChanged_;
+  base::Event<bool> _rewardedReadyStateChanged;
 };
 
 // What every ad button asks before it shows itself.

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/signals/signal.h"
+#include "core/signals/signal_args.h"
 #include "platform/json/record.h"
 
 namespace IAP {
@@ -130,3 +132,8 @@ ProductList LoadCatalog(std::string_view catalogPath);
 
 }  // namespace Configs
 }  // namespace IAP
+
+namespace SignalBusLogic::SignalNames {
+// A specialist bought, with its boost.
+inline constexpr Signal<SignalArgs<IAP::Configs::SpecialistType, float>> SPECIALIST_PURCHASED{"SpecialistPurchased"};
+}  // namespace SignalBusLogic::SignalNames

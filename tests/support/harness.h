@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game_host.h"
+#include "host/game_host.h"
 #include "platform/engine/log.h"
 
 namespace testsupport {
@@ -32,6 +32,9 @@ struct HarnessOptions {
   base::DateTime start = base::DateTime::FromCivil(2026, 3, 2, 9, 0, 0);
   std::string saveDir;  // empty: a temporary folder
   std::string dataDir;  // empty: the source tree's data/
+  // The device language; English whatever the locale of the machine running the tests, and
+  // read from the locale when empty.
+  std::string systemLanguage = "English";
 };
 
 class GameHarness {
@@ -74,7 +77,7 @@ class GameHarness {
   engine::LogCapture& Logs() { return logs_; }
   const std::string& SaveDir() const { return saveDir_; }
   std::filesystem::path SaveFile(const std::string& name) const { return std::filesystem::path(saveDir_) / name; }
-  app::GameHost& Host() { return *host_; }
+  host::GameHost& Host() { return *host_; }
   engine::Engine& Engine() { return host_->Engine(); }
 
  private:
@@ -82,7 +85,7 @@ class GameHarness {
   std::unique_ptr<TempDir> temp_;
   std::string saveDir_;
   engine::LogCapture logs_;
-  std::unique_ptr<app::GameHost> host_;
+  std::unique_ptr<host::GameHost> host_;
   std::string lastError_;
 };
 
