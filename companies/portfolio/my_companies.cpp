@@ -7,8 +7,8 @@
 
 #include "assets/real_estate/my_property.h"
 #include "assets/stocks/my_shares.h"
-#include "companies/catalog/business_creator.h"
 #include "companies/capabilities.h"
+#include "companies/catalog/business_creator.h"
 #include "companies/catalog/business_info_screen.h"
 #include "companies/my_company.h"
 #include "companies/portfolio/portfolio_save.h"
