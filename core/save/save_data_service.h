@@ -180,7 +180,7 @@ class SaveDataService {
     bool _previous;
   };
 
-  // The structured serializer of "PiggyBankData"; its owner registers the record kinds on it.
+  // The structured serializer of the records with "$type" tags; their owners register the kinds.
   serial::StructuredSerializer& CustomSerializer() { return _customSerializer; }
   const serial::StructuredSerializer& CustomSerializer() const { return _customSerializer; }
   // The trusted clock, for the exit-time load.
