@@ -36,6 +36,7 @@ void MyCompany::Construct(di::Container& container) {
   PiggyBankService = &container.Resolve<Services::PiggyBank::PiggyBankService>();
   _boostState = container.TryResolve<IAP::IAPPermanentBoostState>();
   _specialistsState = container.TryResolve<IAP::IAPSpecialistsState>();
+  _recordSaver = container.TryResolve<IBusinessRecordSaver>();
 }
 
 void MyCompany::Update() { UpdateTimers(); }
@@ -104,8 +105,12 @@ void MyCompany::FireMoneyMovement(std::string_view operationType, double signedA
 }
 
 void MyCompany::StartUpgrade() {
+  // The running upgrade and its price reach their files together: a crash keeps both or neither.
+  Services::SaveDataService::TogetherScope together(*_saveDataService);
   FireMoneyMovement(Services::MoneyMovementCatalog::TypeUpgrade, -static_cast<double>(UpgradePrice));
   StartUpgradeTimer();
+  if (_recordSaver) _recordSaver->SaveRecordOf(*this);
+  _wallet->Save();
   CheckNotificationStatus(WalletBalance());
 }
 

@@ -26,6 +26,7 @@ namespace AnalyticEvents {
 class AnalyticEventsService;
 }
 namespace Services {
+class SaveDataService;
 class SessionService;
 }
 namespace Items {
@@ -111,6 +112,7 @@ class TypeVariantScreen : public engine::Behaviour, public di::IInjectable {
   Companies::MyCompanies* _myCompanies = nullptr;
   AnalyticEvents::AnalyticEventsService* _analyticEventsService = nullptr;
   Services::SessionService* _sessionService = nullptr;
+  Services::SaveDataService* _saveDataService = nullptr;
   Income* _income = nullptr;
   Items::MyShares* _shares = nullptr;
   Items::MyProperty* _property = nullptr;

@@ -9,6 +9,7 @@
 #include "economy/passive_income.h"
 #include "economy/passive_income/income_parts.h"
 #include "economy/passive_income/pending_offline_income_data.h"
+#include "economy/passive_income/pending_offline_income_save.h"
 #include "economy/portfolio_income.h"
 #include "platform/base/strformat.h"
 
@@ -59,7 +60,7 @@ void PassiveIncome::RollbackChanges(const PiggyBankRecord& piggyBankRecord) {
 
 void PassiveIncome::TakeBack(const PiggyBankRecord& record, float amount, std::string_view source,
                              const std::string& sourceId) {
-  std::optional<Pending> pending = _saveDataService->LoadPendingOfflineIncome();
+  std::optional<Pending> pending = Services::LoadPendingOfflineIncome(*_saveDataService);
   if (!pending || !pending->HasPendingIncome ||
       !pending->HoldsPeriod(record.StartTime.UnixSeconds(), record.EndTime.UnixSeconds())) {
     FireImmediate(-amount, MoneyMovementCatalog::TypeRollback, sourceId);
@@ -77,5 +78,5 @@ void PassiveIncome::TakeBack(const PiggyBankRecord& record, float amount, std::s
   PassiveIncomeParts::MergeInto(pending->Sources, {part});
   pending->Income -= amount;
   Services::SaveDataService::DurableScope durable(*_saveDataService);
-  _saveDataService->SavePendingOfflineIncome(*pending);
+  Services::SavePendingOfflineIncome(*_saveDataService, *pending);
 }

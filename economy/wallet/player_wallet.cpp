@@ -20,6 +20,7 @@
 #include "core/time/time_service.h"
 #include "economy/income/income.h"
 #include "economy/wallet/wallet_records.h"
+#include "economy/wallet/wallet_save.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/localization/localization.h"
@@ -226,11 +227,11 @@ void PlayerWallet::MarkIncomeAccountedUntil(base::DateTime accountedUntil) {
 }
 
 bool PlayerWallet::Save() {
-  const bool saved = _saveDataService->SaveBalance(_balanceValue, _tickets, _offlineIncomeTransactionIds.Ids(),
-                                                   _questRewardTransactionIds.Ids());
+  const bool saved = Services::SaveBalance(*_saveDataService, _balanceValue, _tickets,
+                                           _offlineIncomeTransactionIds.Ids(), _questRewardTransactionIds.Ids());
   if (saved) _balanceSavedUntilUnix = _onlineIncomeWindow.LastIncomeAccountedUntilUnix;
-  _saveDataService->SaveTotalEarning(_totalEarnings);
-  _saveDataService->SaveTotalEarningFlags(MilestoneFlags());
+  Services::SaveTotalEarning(*_saveDataService, _totalEarnings);
+  Services::SaveTotalEarningFlags(*_saveDataService, MilestoneFlags());
   return saved;
 }
 
@@ -273,7 +274,7 @@ void PlayerWallet::AfterChange() {
 }
 
 void PlayerWallet::LoadBalance() {
-  if (const auto balance = _saveDataService->LoadBalance()) {
+  if (const auto balance = Services::LoadBalance(*_saveDataService)) {
     _balanceValue = balance->Balance;
     _tickets = balance->Tickets;
     _offlineIncomeTransactionIds.Restore(balance->RecentOfflineIncomeTransactionIds,
@@ -281,8 +282,8 @@ void PlayerWallet::LoadBalance() {
     _questRewardTransactionIds.Restore(balance->RecentQuestRewardTransactionIds,
                                        balance->LastQuestRewardTransactionId);
   }
-  _totalEarnings = _saveDataService->LoadTotalEarning();
-  if (const auto flags = _saveDataService->LoadTotalEarningFlags()) {
+  _totalEarnings = Services::LoadTotalEarning(*_saveDataService);
+  if (const auto flags = Services::LoadTotalEarningFlags(*_saveDataService)) {
     for (size_t i = 0; i < _logEventFlags.size() && i < flags->Bools.size(); ++i)
       _logEventFlags[i].IsTriggered = flags->Bools[i];
   }
@@ -313,7 +314,7 @@ void PlayerWallet::CheckMilestone() {
   if (_currentLog >= _logEventFlags.size() || _totalEarnings < _logEventFlags[_currentLog].Value) return;
   SendMilestoneAnalytics(_logEventFlags[_currentLog].Value);
   _logEventFlags[_currentLog].IsTriggered = true;
-  _saveDataService->SaveTotalEarningFlags(MilestoneFlags());
+  Services::SaveTotalEarningFlags(*_saveDataService, MilestoneFlags());
   while (_currentLog < _logEventFlags.size() && _logEventFlags[_currentLog].IsTriggered) ++_currentLog;
 }
 

@@ -9,6 +9,7 @@
 #include "assets/real_estate/my_property.h"
 #include "assets/stocks/my_shares.h"
 #include "core/piggybank/piggy_bank_records.h"
+#include "core/piggybank/piggy_bank_save.h"
 #include "core/piggybank/piggy_bank_service.h"
 #include "core/save/save_data_service.h"
 #include "economy/wallet/player_wallet.h"
@@ -49,8 +50,8 @@ TEST_F(RollbackTest, EveryKindDatedAfterTheTrustedTimeIsReversedOnceItArrives) {
   const DateTime trusted = kStart - TimeSpan::FromHours(24);
   trustedUnix = trusted.UnixSeconds();
   const auto at = [&](double hours) { return trusted + TimeSpan::FromHours(hours); };
-  Services::SaveDataService(dir.Path().string(), nullptr)
-      .SavePiggyBank({
+  Services::SaveDataService files(dir.Path().string(), nullptr);
+  Services::SavePiggyBank(files, {
           // The balance got 16 with the premium card's share, the dividend total 10 without it.
           std::make_shared<SharesIncomeRecord>(at(-2), at(1), 16, 10.0f),
           std::make_shared<PropertyIncomeRecord>(at(1), at(2), 64),  // an older record: no total's share
