@@ -18,6 +18,22 @@
 #include "platform/engine/screen.h"
 #include "platform/ui/canvas.h"
 
+namespace Services {
+
+namespace {
+constexpr const char* kPopUpDataFile = "PopUpData";
+}
+
+bool SavePopUpsData(SaveDataService& service, const std::vector<int64_t>& showTimes) {
+  return service.SaveData(Ads::PopUpsData{showTimes}, kPopUpDataFile);
+}
+
+std::optional<Ads::PopUpsData> LoadPopUpData(SaveDataService& service) {
+  return service.LoadData<Ads::PopUpsData>(kPopUpDataFile);
+}
+
+}  // namespace Services
+
 namespace Ads {
 
 using sdk::AdFormat;
@@ -89,7 +105,7 @@ void AdsController::Awake() {
   _tutorialEnded = SignalBusLogic::SignalBus<SignalBusLogic::EventArgs>::SubscribeScoped(
       SignalBusLogic::SignalNames::TUTORIAL_ENDED, [this](const SignalBusLogic::EventArgs&) { SetTutorialEnded(); });
   if (!_saveDataService) return;
-  if (auto data = _saveDataService->LoadData<PopUpsData>(PopUpDataFile)) {
+  if (auto data = Services::LoadPopUpData(*_saveDataService)) {
     const auto& times = data->ShowTimes;
     _lastNoAdsPopUpTime = times.size() > 0 ? times[0] : 0;
     _lastTicketPopUpTime = times.size() > 1 ? times[1] : 0;
@@ -162,7 +178,7 @@ void AdsController::OnApplicationPause(bool paused) {
 
 void AdsController::SavePopUpData() {
   if (_saveDataService)
-    _saveDataService->SaveData(PopUpsData{{_lastNoAdsPopUpTime, _lastTicketPopUpTime}}, PopUpDataFile);
+    Services::SavePopUpsData(*_saveDataService, {_lastNoAdsPopUpTime, _lastTicketPopUpTime});
 }
 
 // ---- helpers

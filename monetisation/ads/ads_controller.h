@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,16 @@ struct PopUpsData {
   std::vector<int64_t> ShowTimes;
 };
 SERIAL_RECORD(PopUpsData, ShowTimes)
+
+}  // namespace Ads
+
+namespace Services {
+bool SavePopUpsData(SaveDataService& service, const std::vector<int64_t>& showTimes);
+// None when the file is missing or unreadable.
+std::optional<Ads::PopUpsData> LoadPopUpData(SaveDataService& service);
+}  // namespace Services
+
+namespace Ads {
 
 // Keeps the content panel above the bottom safe-area inset and, while one shows, the banner.
 class BannerContentResizer : public engine::Behaviour {
@@ -91,7 +102,6 @@ class AdsController : public engine::Behaviour, public di::IInjectable {
   int _trialAdFreeInterval = 300;  // read by nothing
 
   static constexpr double InternetPollSeconds = 15;
-  static constexpr const char* PopUpDataFile = "PopUpData";
   static constexpr const char* TimedPlacement = "timed_intertstitial";
   static constexpr const char* NavigationPlacement = "navigation_button";
 

@@ -4,7 +4,7 @@
 #include "core/save/save_data_service.h"
 #include "core/signals/signal_bus.h"
 #include "core/signals/signal_names.h"
-#include "economy/wallet/wallet_records.h"
+#include "economy/wallet/wallet_save.h"
 
 namespace SaveWrappers {
 
@@ -29,7 +29,7 @@ void TutorialController::Start() {
   if (!_saveDataService) return;
   if (auto data = SaveWrappers::LoadTutorialData(*_saveDataService)) {
     if (data->IsTutorialFinished) EnableAds();
-  } else if (_saveDataService->LoadBalance()) {
+  } else if (Services::LoadBalance(*_saveDataService)) {
     EnableAds();
   }
 }

@@ -19,12 +19,15 @@
 #include "assets/stocks/my_shares.h"
 #include "economy/wallet/player_wallet.h"
 #include "core/internet/internet_checker.h"
+#include "progression/daily_reward/daily_reward_controller.h"
+#include "progression/quests/quest_gameplay_bridge.h"
 
 namespace DIInstallers {
 
 // The rows in their fixed order; a row whose feature is not built yet is a comment.
 void BindInstaller::InstallBindings(di::Container& c) const {
   // 1 QuestGameplayBridge: new component on a new object of its own, single, eager
+  c.Bind<Quests::QuestGameplayBridge>().FromNewComponentOnNewGameObject().AsSingle().NonLazy();
   // 2-4 BuildingsCatalog, StockCatalog, CryptoCatalog: configuration assets
   // 5 AdsController
   BindAsSingle(c, _adsController);
@@ -67,6 +70,7 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   c.Bind<IAP::IAPStarterPackState>().AsSingle();
   c.Bind<IAP::IAPNoAdsState>().AsSingle();
   // 23 DailyRewardController
+  BindAsSingle(c, _dailyRewardController);
   // 24 MmaOpponentPool
   // 25 PiggyBankService: new component on a new object of its own, single, on first request
   c.Bind<Services::PiggyBank::PiggyBankService>().FromNewComponentOnNewGameObject().AsSingle();

@@ -34,6 +34,9 @@ class BuildingProperties;
 class CryptoExchange;
 }  // namespace Items
 class InternetChecker;
+namespace DailyRewards {
+class DailyRewardController;
+}
 
 namespace DIInstallers {
 
@@ -51,6 +54,7 @@ class BindInstaller {
   IAP::IAPController* _iapController = nullptr;
   Ads::AdsController* _adsController = nullptr;
   Ads::RewardAds* _rewardAds = nullptr;
+  DailyRewards::DailyRewardController* _dailyRewardController = nullptr;
   Income* _income = nullptr;
   PlayerWallet* _wallet = nullptr;
   Items::MyShares* _myShares = nullptr;

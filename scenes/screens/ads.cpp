@@ -12,6 +12,7 @@
 #include "monetisation/ads/reward_ads.h"
 #include "monetisation/ads/reward_placements.h"
 #include "platform/ui/graphic.h"
+#include "progression/daily_reward/daily_reward_controller.h"
 #include "progression/tutorial/tutorial_controller.h"
 #include "scenes/build/ui_builder.h"
 #include "scenes/main_scene_parts.h"
@@ -28,6 +29,8 @@ void BuildAds(MainSceneParts& parts) {
   parts.installer._rewardAds = &rewardAds;
   // Its end lets the banner and the interstitials start.
   scene.CreateGameObject("TutorialController").AddComponent<Tutorial::TutorialController>();
+  parts.installer._dailyRewardController =
+      &scene.CreateGameObject("DailyRewardController").AddComponent<DailyRewards::DailyRewardController>();
 
   ui::Canvas& canvas = build::MakeCanvas(scene, "AdOverlayCanvas", kAdOverlaySortingOrder);
   engine::GameObject& root = canvas.gameObject();
@@ -144,7 +147,7 @@ void BuildRewardedButtons(MainSceneParts& parts) {
   if (Ads::AdsClickBooster* booster = BuildClickBooster(parts))
     Register(*ads, booster->_boosterOff->GetComponent<ui::Button>(), P::ClickBooster, booster,
              &Ads::AdsClickBooster::OnAdComplete);
-  if (Screens::StoreFabricSalonScreen* screen = parts.businessScreens.storeFabricSalonScreen) {
+  if (auto* screen = parts.scene->FindObjectOfType<Screens::StoreFabricSalonScreen>(true)) {
     Register(*ads, screen->_skipButton.get(), P::StoreFabricSalonSkipUpgrade, screen,
              &Screens::StoreFabricSalonScreen::OnAdComplete);
     Register(*ads, screen->_raiseIncomeButton.get(), P::StoreFabricSalonIncomeBooster, screen,

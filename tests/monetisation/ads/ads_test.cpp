@@ -21,6 +21,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/sdk/ads/ad_mediation.h"
 #include "platform/ui/selectable.h"
+#include "progression/tutorial/tutorial_controller.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -152,6 +153,43 @@ TEST(Ads, PopUpDataRestoresBothTimes) {
   EXPECT_EQ(game.Controller().LastNoAdsPopUpTime(), 5);
   EXPECT_EQ(game.Controller().LastTicketPopUpTime(), 7);
 }
+
+struct TutorialCase {
+  const char* name;
+  bool tutorialOn;
+  const char* tutorialRecord;  // "TutorialDataKey"'s IsTutorialFinished, no record when empty
+  bool balanceSaved;
+  bool ended;
+};
+
+class TutorialEnd : public ::testing::TestWithParam<TutorialCase> {};
+
+TEST_P(TutorialEnd, EndsAtOnceWhenOffFinishedOrForAPlayerFromBefore) {
+  const TutorialCase& c = GetParam();
+  AdsGame game(Scripted(), c.tutorialOn ? R"("is_tutorial_enabled": true)" : R"("is_tutorial_enabled": false)");
+  if (*c.tutorialRecord)
+    game.Write("TutorialDataKey.json",
+               std::string(R"({"TutorialStep":3,"IsTutorialFinished":)") + c.tutorialRecord +
+                   R"(,"IsInvestmentsTutorialFinished":false,"IsAccountTutorialFinished":false,)"
+                   R"("IsItemsTutorialFinished":false,"CurrentStepDuration":0.0,"TotalDuration":0.0})");
+  if (c.balanceSaved)
+    game.Write("PlayerBalance.json",
+               R"({"Balance":5.0,"MaxBalance":0.0,"Tickets":0,"LastOfflineIncomeTransactionId":"",)"
+               R"("LastQuestRewardTransactionId":"","RecentOfflineIncomeTransactionIds":[],)"
+               R"("RecentQuestRewardTransactionIds":[]})");
+  ASSERT_TRUE(game.Boot());
+  EXPECT_EQ(game.h.FindObjectOfType<Tutorial::TutorialController>()->IsEnded(), c.ended);
+  EXPECT_EQ(game.Controller().IsTutorialFinished(), c.ended);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ads, TutorialEnd,
+    ::testing::Values(TutorialCase{"Off", false, "", false, true},
+                      TutorialCase{"Finished", true, "true", false, true},
+                      TutorialCase{"Unfinished", true, "false", true, false},
+                      TutorialCase{"PlayerFromBefore", true, "", true, true},
+                      TutorialCase{"NewPlayer", true, "", false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Ads, BannerAndInterstitialsWaitForTheEndOfTheTutorial) {
   // A new player with the tutorial on: it has not ended.
