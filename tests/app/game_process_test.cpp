@@ -243,4 +243,33 @@ TEST(GameProcess, ASavedLanguageChoiceOutranksTheDevice) {
   EXPECT_NE(output.find("\"RU\""), std::string::npos) << output;
 }
 
+// ---- Ads ------------------------------------------------------------------------------------
+
+// Timed interstitials with a reward, from the remote configuration in the save folder: the
+// reward popup follows only an interstitial that was on screen, and its take pays once.
+TEST(GameProcessAds, ATimedInterstitialThatShowedOffersItsRewardOnce) {
+  struct Case {
+    const char* mediation;
+    const char* script;
+    int exit;
+    double balance;
+  } cases[] = {
+      {"{}",
+       "wait 40\nwait 2\nclick AdOverlayCanvas/Close\n"
+       "click InterstitialPopupsCanvas/RewardPopup/Card/TakeButton\nquit\n",
+       0, 3000},
+      {R"({"interstitial": {"show": "fail_to_show"}})",
+       "wait 42\nclick InterstitialPopupsCanvas/RewardPopup/Card/TakeButton\n", 1, 0},
+  };
+  for (const Case& c : cases) {
+    Game game;
+    std::ofstream(game.saves.Path() / "ad_mediation.json") << c.mediation;
+    std::ofstream(game.saves.Path() / "remote_config.json")
+        << R"({"ads_interstitial_mode": 2, "ads_first_timed_interstitial_interval": 30})";
+    std::string output;
+    EXPECT_EQ(game.RunScript("ads.txt", c.script, {"--headless", "--fast"}, {}, output), c.exit) << output;
+    EXPECT_DOUBLE_EQ(game.Read("PlayerBalance").value("Balance", -1.0), c.balance) << c.mediation;
+  }
+}
+
 }  // namespace
