@@ -15,6 +15,8 @@
 #include "monetisation/ads/interstitials.h"
 #include "monetisation/ads/reward_ads.h"
 #include "monetisation/ads/reward_placements.h"
+#include "monetisation/iap/purchase_states.h"
+#include "platform/di/context.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/screen.h"
 #include "platform/ui/canvas.h"
@@ -211,6 +213,27 @@ TEST(Ads, BannerAndInterstitialsWaitForTheEndOfTheTutorial) {
   game.h.Frames(2);
   ASSERT_NE(game.Showing(), nullptr);
   EXPECT_EQ(game.Showing()->format, AdFormat::Interstitial);
+}
+
+TEST(Ads, NoAdsBoughtUnderABannerDisposesItAndKeepsRewardedAds) {
+  AdsGame game(Scripted(), R"("is_banner_enabled": true)");
+  ASSERT_TRUE(game.Boot());
+  game.h.Play(16);  // the connectivity poll finds the internet: the banner shows
+  Ads::AdsController& ads = game.Controller();
+  std::shared_ptr<sdk::BannerView> banner = ads.Banner();
+  ASSERT_NE(banner, nullptr);
+  EXPECT_TRUE(banner->IsVisible());
+
+  auto* noAds = game.h.Component<di::SceneContext>("SceneContext")->Container()->TryResolve<IAP::IAPNoAdsState>();
+  ASSERT_NE(noAds, nullptr);
+  noAds->MarkAsPurchased();
+  EXPECT_TRUE(banner->IsDisposed());
+  EXPECT_EQ(ads.Banner(), nullptr);
+  EXPECT_FALSE(ads.IsInterstitialReady());
+  EXPECT_FALSE(ads.IsAppOpenAdsEnabled());
+  EXPECT_TRUE(ads.IsRewardReady());
+  ads.SetTutorialEnded();  // the banner does not come back
+  EXPECT_EQ(ads.Banner(), nullptr);
 }
 
 TEST(Ads, TheBannerResizerClearsTheInsetAndTheBanner) {
