@@ -22,16 +22,13 @@
 
 class PlayerWallet;
 class Income;
+class PassiveIncome;
 namespace AnalyticEvents {
 class AnalyticEventsService;
 }
 namespace Services {
 class SessionService;
 }
-namespace Items {
-class MyShares;
-class MyProperty;
-}  // namespace Items
 namespace Companies {
 class MyCompanies;
 }
@@ -112,8 +109,7 @@ class TypeVariantScreen : public engine::Behaviour, public di::IInjectable {
   AnalyticEvents::AnalyticEventsService* _analyticEventsService = nullptr;
   Services::SessionService* _sessionService = nullptr;
   Income* _income = nullptr;
-  Items::MyShares* _shares = nullptr;
-  Items::MyProperty* _property = nullptr;
+  PassiveIncome* _passiveIncome = nullptr;  // the rent and dividends per hour, for analytics
 
  private:
   void FillStarButtons();

@@ -34,6 +34,7 @@
 #include "core/signals/trophy_type.h"
 #include "economy/portfolio_income.h"
 #include "economy/update_income_timer.h"
+#include "economy/wallet/earning_sources.h"
 #include "platform/base/datetime.h"
 #include "platform/di/container.h"
 #include "platform/engine/object.h"
@@ -42,6 +43,7 @@
 
 class BuySlotsPopUp;
 class Income;
+class PassiveIncome;
 class PlayerWallet;
 namespace Ads {
 class AdsController;
@@ -56,10 +58,6 @@ namespace Configs {
 class IAPBusinessSlotsConfig;
 }
 }  // namespace IAP
-namespace Items {
-class MyShares;
-class MyProperty;
-}  // namespace Items
 namespace Services {
 class AdsRemoteConfig;
 class SaveDataService;
@@ -82,7 +80,7 @@ class MyCompany;
 // The argument of "StarterPackPurchased": the business's configuration, its name and star variant.
 using StarterPackPurchasedArgs = SignalBusLogic::SignalArgs<const BusinessConfig*, std::string, int>;
 
-class MyCompanies : public engine::Behaviour, public di::IInjectable, public IPortfolioIncome {
+class MyCompanies : public engine::Behaviour, public di::IInjectable, public IPortfolioIncome, public IEarningSource {
  public:
   // ---- Set in the scene.
   engine::Ref<engine::GameObject> _parentObject;  // the list the business rows go in
@@ -224,6 +222,11 @@ class MyCompanies : public engine::Behaviour, public di::IInjectable, public IPo
   std::vector<Services::MoneyMovementPart> CreateOnlineMoneyMovements(int countPiece) override;
   bool ReduceCompanyUpgrade(const Services::PiggyBank::CompanyUpgradeRecord& record) override;
   bool ReduceCompanyEarning(int companyId, float income) override;
+  void SaveAll() override;
+
+  // ---- IEarningSource: TotalEarning, known once the portfolio has loaded.
+  bool IsEarningLoaded() const override { return _isLoaded; }
+  float AddEarnings(float sum) const override { return sum + TotalEarning; }
 
  private:
   // ---- Businesses (my_companies.cpp).
@@ -238,7 +241,6 @@ class MyCompanies : public engine::Behaviour, public di::IInjectable, public IPo
   void CounterOfBusinesses();
   void LoadMyCompanies();
   void SavePurchasedBusinesses();
-  void SaveAll();
   void GetBusinessFromStarterPack(const BusinessConfig* config, const std::string& name, int idForStars);
   void OnAutoRepairCompanyOpened();
 
@@ -290,6 +292,7 @@ class MyCompanies : public engine::Behaviour, public di::IInjectable, public IPo
   int _idCounter = 0;
   bool _hasAutoRepairCompany = false;
   bool _isInitialized = false;
+  bool _isLoaded = false;  // the saved portfolio has been read: saving it cannot lose it
   size_t _discardedRecords = 0;  // records left out by the restore so far
   std::vector<BusinessCreator*> _businessCreators;
   int _newBusinessNotifications = 0;
@@ -312,8 +315,7 @@ class MyCompanies : public engine::Behaviour, public di::IInjectable, public IPo
   engine::Ref<Ads::AdsController> _adsController;
   engine::Ref<IAP::IAPController> _iapController;
   engine::Ref<Income> _income;
-  engine::Ref<Items::MyShares> _myShares;
-  engine::Ref<Items::MyProperty> _myProperty;
+  engine::Ref<PassiveIncome> _passiveIncome;  // the rent and dividends per hour, for analytics
 
   std::vector<SignalBusLogic::SignalSubscription> _subscriptions;
   base::Event<>::Id _languageListener = 0;

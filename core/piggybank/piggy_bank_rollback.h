@@ -11,6 +11,9 @@ class IPiggyBankRollback {
  public:
   virtual ~IPiggyBankRollback() = default;
   virtual void RollbackChanges(const PiggyBankRecord& piggyBankRecord) = 0;
+  // Writes, durably, every holder that the reversals changed; called once after the walk, before
+  // the emptied journal is written.
+  virtual void SaveRolledBack() = 0;
 };
 
 }  // namespace Services::PiggyBank

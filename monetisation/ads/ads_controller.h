@@ -2,21 +2,21 @@
 // The ad controller, as far as the screens ask it: whether a rewarded ad is ready (with a change
 // event), the availability flags of the rewarded placements and the interstitial on a tab
 // change. Until the ad formats are built, no ad is ever ready and no interstitial shows.
+#include "core/ads/ad_hooks.h"
 #include "core/remote_config/ab_configs.h"
 #include "platform/base/event.h"
 #include "platform/engine/object.h"
 
 namespace Ads {
 
-class AdsController : public engine::Behaviour {
+class AdsController : public engine::Behaviour, public INavigationInterstitial, public IRewardedAdReadiness {
  public:
   // The controller owns the rewarded placements' flag set: it exists from the controller's creation.
   void Awake() override { ABConfigs::RewardAvailabilityConfig::Init(); }
 
-  bool IsRewardReady() const { return false; }
-  // Raised with the new ready state whenever it changes.
-  base::Event<bool>& OnRewardedReadyStateChanged() { return rewardedReadyStateChanged_; }
-  void TryShowInterstitialForNavigation() {}
+  bool IsRewardReady() const override { return false; }
+  base::Event<bool>& OnRewardedReadyStateChanged() override { return rewardedReadyStateChanged_; }
+  void TryShowInterstitialForNavigation() override {}
 
   bool IsRewardAvailable() const { return Flag(&Rewards::isRewardAvailable); }
   bool IsBoostTapAvailable() const { return Flag(&Rewards::isBoostTapAvailable); }
@@ -31,11 +31,6 @@ class AdsController : public engine::Behaviour {
   static bool Flag(bool Rewards::*flag) { return ABConfigs::IsFlagOn(flag); }
 
   base::Event<bool> rewardedReadyStateChanged_;
-};
-
-// What every ad button asks before it shows itself.
-struct AdButtonsController {
-  static bool CheckInternetConnection();
 };
 
 }  // namespace Ads

@@ -1,6 +1,6 @@
 #include "scenes/installers/bind_installer.h"
 
-#include "economy/passive_income.h"
+#include "economy/passive_income/passive_income.h"
 // ---- includes of bound types ----
 #include "companies/portfolio/my_companies.h"
 #include "companies/store_fabric_salon/store_fabric_salon_config.h"
@@ -19,6 +19,7 @@
 #include "assets/stocks/my_shares.h"
 #include "economy/wallet/player_wallet.h"
 #include "core/internet/internet_checker.h"
+#include "economy/wallet/earning_sources.h"
 
 namespace DIInstallers {
 
@@ -26,16 +27,15 @@ namespace DIInstallers {
 void BindInstaller::InstallBindings(di::Container& c) const {
   // 1 QuestGameplayBridge: new component on a new object of its own, single, eager
   // 2-4 BuildingsCatalog, StockCatalog, CryptoCatalog: configuration assets
-  // 5 AdsController
-  BindAsSingle(c, _adsController);
+  // 5 AdsController, also as the tab bar's interstitial and the rewarded ads' readiness
+  BindAsSingle<Ads::AdsController, Ads::INavigationInterstitial, Ads::IRewardedAdReadiness>(c, _adsController);
   // 6 PlayerWallet
   BindAsSingle(c, _wallet);
   // 7 MyCompanies, also as the businesses' income for the lower layers
   if (_myCompanies)
     c.Bind<Companies::MyCompanies>().FromInstance(_myCompanies).AlsoAs<IPortfolioIncome>().AsSingle();
   // 8-11 MyShares, MyProperty, MyCoins, BuildingProperties
-  BindAsSingle(c, _myShares);
-  BindAsSingle(c, _myProperty);
+  BindHoldings(c);
   BindAsSingle(c, _myCoins);
   BindAsSingle(c, _buildingProperties);
   // 12 Income
@@ -63,8 +63,8 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   // 18 IAPController
   BindAsSingle(c, _iapController);
   // 19-22 IAPPermanentBoostState, IAPSpecialistsState, IAPStarterPackState, IAPNoAdsState (on first request)
-  c.Bind<IAP::IAPPermanentBoostState>().AsSingle();
-  c.Bind<IAP::IAPSpecialistsState>().AsSingle();
+  c.Bind<IAP::IAPPermanentBoostState>().AlsoAs<IAP::IPremiumCard>().AsSingle();
+  c.Bind<IAP::IAPSpecialistsState>().AlsoAs<IAP::ISpecialistMultipliers>().AsSingle();
   c.Bind<IAP::IAPStarterPackState>().AsSingle();
   c.Bind<IAP::IAPNoAdsState>().AsSingle();
   // 23 DailyRewardController
@@ -85,6 +85,24 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   // 30 OfflineIncomePopup
   // 31 InternetChecker
   BindAsSingle(c, _internetChecker);
+  // The running totals of the total earnings.
+  BindEarningSources(c);
+}
+
+void BindInstaller::BindHoldings(di::Container& c) const {
+  BindAsSingle<Items::MyShares, Items::IDividendIncome>(c, _myShares);
+  BindAsSingle<Items::MyProperty, Items::IRentalIncome>(c, _myProperty);
+}
+
+void BindInstaller::BindEarningSources(di::Container& c) const {
+  using Place = EarningSources::Place;
+  auto sources = std::make_shared<EarningSources>();
+  sources->Set(Place::TapIncome, _income);
+  sources->Set(Place::Businesses, _myCompanies);
+  sources->Set(Place::Property, _myProperty);
+  sources->Set(Place::Shares, _myShares);
+  sources->Set(Place::Crypto, _cryptoExchange);
+  c.Bind<EarningSources>().FromInstance(std::move(sources)).AsSingle();
 }
 
 }  // namespace DIInstallers

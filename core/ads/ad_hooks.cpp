@@ -1,4 +1,4 @@
-#include "monetisation/ads/ads_controller.h"
+#include "core/ads/ad_hooks.h"
 
 #include "platform/engine/application.h"
 
