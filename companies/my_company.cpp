@@ -108,9 +108,8 @@ void MyCompany::FireMoneyMovement(std::string_view operationType, double signedA
 }
 
 void MyCompany::StartUpgrade() {
-  if (!_wallet ||
-      !_wallet->Spend(MoneyMovement(Services::MoneyMovementCatalog::TypeUpgrade, -static_cast<double>(UpgradePrice))))
-    return;
+  const double price = UpgradePrice;
+  if (!_wallet || !_wallet->Spend(MoneyMovement(Services::MoneyMovementCatalog::TypeUpgrade, -price))) return;
   StartUpgradeTimer();
   CheckNotificationStatus(WalletBalance());
 }

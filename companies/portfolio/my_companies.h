@@ -80,7 +80,10 @@ class MyCompany;
 // The argument of "StarterPackPurchased": the business's configuration, its name and star variant.
 using StarterPackPurchasedArgs = SignalBusLogic::SignalArgs<const BusinessConfig*, std::string, int>;
 
-class MyCompanies : public engine::Behaviour, public di::IInjectable, public IPortfolioIncome, public IEarningSource {
+class MyCompanies : public engine::Behaviour,
+                    public di::IInjectable,
+                    public IPortfolioIncome,
+                    public IEarningSource {
  public:
   // ---- Set in the scene.
   engine::Ref<engine::GameObject> _parentObject;  // the list the business rows go in

@@ -413,7 +413,9 @@ void Income::LevelUp() {
   _currentLevel += 1;
   SignalBus<SignalArgs<TrophyType>>::Fire(SignalNames::REACH_ACHIEVEMENT,
                                           SignalArgs<TrophyType>(TrophyType::LevelUp));
-  _wallet->Spend(ClickerMovement(Services::MoneyMovementCatalog::TypeUpgrade, -static_cast<double>(price), 0, false));
+  // Covered, as asked above; the payment follows the level and its trophy.
+  _wallet->Spend(ClickerMovement(Services::MoneyMovementCatalog::TypeUpgrade, -static_cast<double>(price), 0,
+                                 /*aggregate=*/false));
   // The debit may reach the wallet's file before the next pause; the level it paid for must too.
   Save();
   InitializeSettings(_currentLevel);
