@@ -25,7 +25,7 @@ using base::DateTime;
 using base::TimeSpan;
 using SignalBusLogic::SignalArgs;
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 MyCompany::~MyCompany() = default;
 
@@ -44,20 +44,20 @@ void MyCompany::OnDestroy() { UnsubscribeHandlers(); }
 
 void MyCompany::SubscribeHandlers() {
   UnsubscribeHandlers();
-  balanceSubscription_ = SignalBus<SignalArgs<double>>::SubscribeScoped(
+  _balanceSubscription = SignalBus<SignalArgs<double>>::SubscribeScoped(
       SignalNames::CHANGE_BALANCE_VALUE,
       [this](const SignalArgs<double>& args) { SignalBus_ChangeBalanceValue(args); });
-  specialistSubscription_ = SignalBus<SpecialistPurchasedArgs>::SubscribeScoped(
+  _specialistSubscription = SignalBus<SpecialistPurchasedArgs>::SubscribeScoped(
       SignalNames::SPECIALIST_PURCHASED,
       [this](const SpecialistPurchasedArgs& args) { SignalBus_SpecialistPurchased(args); });
-  languageListener_ = loc::Localization::Current().LanguageChanged().Add([this] { UpdateLocalization(); });
+  _languageListener = loc::Localization::Current().LanguageChanged().Add([this] { UpdateLocalization(); });
 }
 
 void MyCompany::UnsubscribeHandlers() {
-  balanceSubscription_.Reset();
-  specialistSubscription_.Reset();
-  if (languageListener_ != 0) loc::Localization::Current().LanguageChanged().Remove(languageListener_);
-  languageListener_ = 0;
+  _balanceSubscription.Reset();
+  _specialistSubscription.Reset();
+  if (_languageListener != 0) loc::Localization::Current().LanguageChanged().Remove(_languageListener);
+  _languageListener = 0;
 }
 
 double MyCompany::WalletBalance() const { return _wallet ? _wallet->BalanceValue() : 0.0; }
@@ -387,8 +387,8 @@ void MyCompany::CheckBoostTimer() {
 // ---- Offline income
 
 void MyCompany::SetCompaniesIncomeBoostWindow(DateTime startTime, DateTime endTime) {
-  companiesBoostStart_ = startTime;
-  companiesBoostEnd_ = endTime;
+  _companiesBoostStart = startTime;
+  _companiesBoostEnd = endTime;
 }
 
 void MyCompany::ResetOfflineBaseIncomeTracking() {
@@ -451,8 +451,8 @@ float MyCompany::RegisterOfflineBaseEarning(DateTime periodStart, DateTime perio
   if (periodStart >= periodEnd) return 0;
   const auto amount = static_cast<float>((periodEnd - periodStart).TotalHours() * baseIncomePerHour);
   LastOfflineBaseIncome += amount;
-  const DateTime boostStart = std::max(periodStart, companiesBoostStart_);
-  const DateTime boostEnd = std::min(periodEnd, companiesBoostEnd_);
+  const DateTime boostStart = std::max(periodStart, _companiesBoostStart);
+  const DateTime boostEnd = std::min(periodEnd, _companiesBoostEnd);
   if (boostStart < boostEnd) {
     LastOfflineBaseIncomeInsideCompaniesBoostWindow +=
         static_cast<float>((boostEnd - boostStart).TotalHours() * baseIncomePerHour);

@@ -65,7 +65,7 @@ class MyCompany : public engine::Behaviour, public di::IInjectable, public INoti
   void OnDestroy() override;
 
   // ---- Badge
-  base::Event<>& OnNotificationChanged() override { return notificationChanged_; }
+  base::Event<>& OnNotificationChanged() override { return _notificationChanged; }
   bool IsNotificationActive() const override { return _isNotificationActive; }
 
   // ---- Virtual operations
@@ -135,7 +135,7 @@ class MyCompany : public engine::Behaviour, public di::IInjectable, public INoti
   void UpdateIncomeForAllTime(int pieceCount);
   void UpdateEarningAFKTime(float income) { TotalEarning += income; }
   void UpdateIncomePerHourText();
-  void RaiseNotificationChanged() { notificationChanged_.Invoke(); }
+  void RaiseNotificationChanged() { _notificationChanged.Invoke(); }
   void ReportQuestUpgrade();
   float GetSpecialistBoost() const;
   // Hides the specialist button, then shows it with the avatar of the kind's owned specialist.
@@ -162,8 +162,8 @@ class MyCompany : public engine::Behaviour, public di::IInjectable, public INoti
   std::string AnalyticsId() const;
   engine::Ref<ui::Button> Button() const { return _button; }
   Services::SaveDataService* SaveDataService() const { return _saveDataService; }
-  base::DateTime CompaniesBoostWindowStart() const { return companiesBoostStart_; }
-  base::DateTime CompaniesBoostWindowEnd() const { return companiesBoostEnd_; }
+  base::DateTime CompaniesBoostWindowStart() const { return _companiesBoostStart; }
+  base::DateTime CompaniesBoostWindowEnd() const { return _companiesBoostEnd; }
 
   // ---- State
   float TotalEarning = 0;
@@ -222,12 +222,12 @@ class MyCompany : public engine::Behaviour, public di::IInjectable, public INoti
   bool _isNotificationActive = false;
 
  private:
-  base::Event<> notificationChanged_;
-  base::DateTime companiesBoostStart_ = base::DateTime::MinValue();
-  base::DateTime companiesBoostEnd_ = base::DateTime::MinValue();
-  SignalBusLogic::SignalSubscription balanceSubscription_;
-  SignalBusLogic::SignalSubscription specialistSubscription_;
-  base::Event<>::Id languageListener_ = 0;
+  base::Event<> _notificationChanged;
+  base::DateTime _companiesBoostStart = base::DateTime::MinValue();
+  base::DateTime _companiesBoostEnd = base::DateTime::MinValue();
+  SignalBusLogic::SignalSubscription _balanceSubscription;
+  SignalBusLogic::SignalSubscription _specialistSubscription;
+  base::Event<>::Id _languageListener = 0;
 };
 
 }  // namespace Companies

@@ -7,7 +7,7 @@
 
 namespace Items {
 
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 std::vector<MyBuilding*> MyProperty::Buildings() const {
   std::vector<MyBuilding*> buildings;

@@ -15,7 +15,7 @@ namespace Companies {
 using AnalyticEvents::AnalyticEventNames;
 using SignalBusLogic::SignalArgs;
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 // ---- BusinessCreatorUI
 
@@ -40,12 +40,12 @@ void BusinessCreator::Construct(di::Container& container) {
 
 void BusinessCreator::Initialize(const BusinessConfig* config, Screens::TypeVariantScreen* typeVariantScreen,
                                  bool isAlreadyPurchased, double currentBalance) {
-  if (languageListener_ == 0)
-    languageListener_ = loc::Localization::Current().LanguageChanged().Add([this] { UpdateView(); });
+  if (_languageListener == 0)
+    _languageListener = loc::Localization::Current().LanguageChanged().Add([this] { UpdateView(); });
   // Here rather than at Start: the tiles are made inside the hidden catalog, whose Start waits for
   // its first opening, and the badges must follow the balance before that.
-  if (!balanceSubscription_.IsActive())
-    balanceSubscription_ = SignalBus<SignalArgs<double>>::SubscribeScoped(
+  if (!_balanceSubscription.IsActive())
+    _balanceSubscription = SignalBus<SignalArgs<double>>::SubscribeScoped(
         SignalNames::CHANGE_BALANCE_VALUE,
         [this](const SignalArgs<double>& args) { CheckAvailability(args.Value); });
   _config = config;
@@ -71,9 +71,9 @@ void BusinessCreator::Start() {
 }
 
 void BusinessCreator::OnDestroy() {
-  balanceSubscription_.Reset();
-  if (languageListener_ != 0) loc::Localization::Current().LanguageChanged().Remove(languageListener_);
-  languageListener_ = 0;
+  _balanceSubscription.Reset();
+  if (_languageListener != 0) loc::Localization::Current().LanguageChanged().Remove(_languageListener);
+  _languageListener = 0;
 }
 
 void BusinessCreator::MarkAsPurchased() {
@@ -89,7 +89,7 @@ void BusinessCreator::SetNotification(bool isActive) {
   if (isActive == _isNotificationActive) return;
   _isNotificationActive = isActive;
   if (_ui) _ui->SetNotificationVisible(isActive);
-  notificationChanged_.Invoke();
+  _notificationChanged.Invoke();
 }
 
 void BusinessCreator::UpdateView() {

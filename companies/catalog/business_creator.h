@@ -59,7 +59,7 @@ class BusinessCreator : public engine::Behaviour, public di::IInjectable, public
   void MarkAsPurchased();
 
   bool IsNotificationActive() const override { return _isNotificationActive; }
-  base::Event<>& OnNotificationChanged() override { return notificationChanged_; }
+  base::Event<>& OnNotificationChanged() override { return _notificationChanged; }
   const BusinessConfig* Config() const { return _config; }
   bool IsAlreadyPurchased() const { return _isAlreadyPurchased; }
   Screens::TypeVariantScreen* TypeVariantScreen() const { return _typeVariantScreen.get(); }
@@ -79,9 +79,9 @@ class BusinessCreator : public engine::Behaviour, public di::IInjectable, public
   AnalyticEvents::AnalyticEventsService* _analyticEventsService = nullptr;
   Services::SessionService* _sessionService = nullptr;
 
-  base::Event<> notificationChanged_;
-  SignalBusLogic::SignalSubscription balanceSubscription_;
-  base::Event<>::Id languageListener_ = 0;
+  base::Event<> _notificationChanged;
+  SignalBusLogic::SignalSubscription _balanceSubscription;
+  base::Event<>::Id _languageListener = 0;
 };
 
 }  // namespace Companies

@@ -11,7 +11,7 @@
 namespace Screens {
 
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 namespace {
 

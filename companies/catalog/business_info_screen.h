@@ -5,6 +5,7 @@
 // and hides the business's screen and the panel. The portfolio calls Initialize each time it
 // opens a business's screen.
 #include "companies/business_config.h"
+#include "core/signals/signal.h"
 #include "core/signals/signal_args.h"
 #include "platform/di/container.h"
 #include "platform/engine/object.h"
@@ -20,6 +21,10 @@ class MyCompany;
 // The argument of "CloseBusiness": the business to remove.
 using CloseBusinessArgs = SignalBusLogic::SignalArgs<MyCompany*>;
 }  // namespace Companies
+
+namespace SignalBusLogic::SignalNames {
+inline constexpr Signal<Companies::CloseBusinessArgs> CLOSE_BUSINESS{"CloseBusiness"};
+}  // namespace SignalBusLogic::SignalNames
 
 namespace Screens {
 

@@ -23,7 +23,7 @@ namespace Screens {
 
 using AnalyticEvents::AnalyticEventNames;
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 namespace {
 // "business_opened" shares this parameter with the tap-income events.

@@ -32,7 +32,7 @@ namespace Companies {
 using SignalBusLogic::EventArgs;
 using SignalBusLogic::SignalArgs;
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 namespace {
 

@@ -79,6 +79,13 @@ class MyCompany;
 
 // The argument of "StarterPackPurchased": the business's configuration, its name and star variant.
 using StarterPackPurchasedArgs = SignalBusLogic::SignalArgs<const BusinessConfig*, std::string, int>;
+}  // namespace Companies
+
+namespace SignalBusLogic::SignalNames {
+inline constexpr Signal<Companies::StarterPackPurchasedArgs> STARTER_PACK_PURCHASED{"StarterPackPurchased"};
+}  // namespace SignalBusLogic::SignalNames
+
+namespace Companies {
 
 class MyCompanies : public engine::Behaviour,
                     public di::IInjectable,

@@ -26,7 +26,7 @@ using Services::MoneyMovementCatalog;
 using Services::MoneyMovementPart;
 using SignalBusLogic::EventArgs;
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 namespace {
 

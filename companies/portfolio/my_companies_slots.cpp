@@ -31,7 +31,7 @@ using AnalyticEvents::AnalyticEventNames;
 using SignalBusLogic::EventArgs;
 using SignalBusLogic::SignalArgs;
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 namespace {
 

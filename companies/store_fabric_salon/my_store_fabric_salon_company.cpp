@@ -16,7 +16,7 @@ namespace Companies {
 using base::TimeSpan;
 using SignalBusLogic::SignalArgs;
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 int MyStoreFabricSalonCompany::MaxLevel() const {
   const StoreFabricSalonSO* config = StoreFabricSalonConfig();

@@ -17,7 +17,7 @@ using Companies::BusinessType;
 using Companies::MyStoreFabricSalonCompany;
 using SignalBusLogic::SignalArgs;
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 using MainKeys = Game::Localization::LocalizationKeys::Businesses::Main;
 
 namespace {

@@ -8,9 +8,9 @@
 namespace Extensions {
 
 std::string FormatArg::Write(std::string_view format) const {
-  if (const auto* text = std::get_if<std::string>(&value_)) return *text;
-  if (const auto* whole = std::get_if<int64_t>(&value_)) return text::Format(*whole, format);
-  return text::Format(std::get<double>(value_), format);
+  if (const auto* text = std::get_if<std::string>(&_value)) return *text;
+  if (const auto* whole = std::get_if<int64_t>(&_value)) return text::Format(*whole, format);
+  return text::Format(std::get<double>(_value), format);
 }
 
 std::string StringFormat(std::string_view format, std::initializer_list<FormatArg> args) {

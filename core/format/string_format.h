@@ -18,17 +18,17 @@ class FormatArg {
  public:
   template <std::integral T>
     requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-  FormatArg(T value) : value_(static_cast<int64_t>(value)) {}
-  FormatArg(double value) : value_(value) {}
-  FormatArg(float value) : value_(static_cast<double>(value)) {}
-  FormatArg(std::string_view value) : value_(std::string(value)) {}
-  FormatArg(const std::string& value) : value_(value) {}
-  FormatArg(const char* value) : value_(std::string(value ? value : "")) {}
+  FormatArg(T value) : _value(static_cast<int64_t>(value)) {}
+  FormatArg(double value) : _value(value) {}
+  FormatArg(float value) : _value(static_cast<double>(value)) {}
+  FormatArg(std::string_view value) : _value(std::string(value)) {}
+  FormatArg(const std::string& value) : _value(value) {}
+  FormatArg(const char* value) : _value(std::string(value ? value : "")) {}
 
   std::string Write(std::string_view format) const;
 
  private:
-  std::variant<std::string, int64_t, double> value_;
+  std::variant<std::string, int64_t, double> _value;
 };
 
 std::string StringFormat(std::string_view format, std::initializer_list<FormatArg> args);

@@ -2,16 +2,16 @@
 
 void NoInternetPopup::Awake() {
   if (!_tryAgainButton) return;
-  listenedButton_ = _tryAgainButton;
-  retryListener_ = _tryAgainButton->onClick.AddListener([this] { OnRetryClicked(); });
+  _listenedButton = _tryAgainButton;
+  _retryListener = _tryAgainButton->onClick.AddListener([this] { OnRetryClicked(); });
 }
 
 void NoInternetPopup::OnDestroy() {
-  if (ui::Button* button = listenedButton_.get()) button->onClick.RemoveListener(retryListener_);
+  if (ui::Button* button = _listenedButton.get()) button->onClick.RemoveListener(_retryListener);
 }
 
 void NoInternetPopup::SetVisible(bool visible) {
   if (_visual) _visual->SetActive(visible);
 }
 
-void NoInternetPopup::OnRetryClicked() { retryRequested_.Invoke(); }
+void NoInternetPopup::OnRetryClicked() { _retryRequested.Invoke(); }

@@ -16,13 +16,13 @@ class NoInternetPopup : public engine::Behaviour {
 
   void SetVisible(bool visible);
   // Raised when the retry button is pressed.
-  base::Event<>& RetryRequested() { return retryRequested_; }
+  base::Event<>& RetryRequested() { return _retryRequested; }
 
  private:
   void OnRetryClicked();
 
-  base::Event<> retryRequested_;
+  base::Event<> _retryRequested;
   // The button the listener went to, so it can be taken off even if the scene set another since.
-  engine::Ref<ui::Button> listenedButton_;
-  int retryListener_ = 0;
+  engine::Ref<ui::Button> _listenedButton;
+  int _retryListener = 0;
 };

@@ -19,14 +19,14 @@ class CurrentScreenContext {
  public:
   CurrentScreenContext() = delete;
 
-  static MenuScreen ActiveScreen() { return activeScreen_; }
+  static MenuScreen ActiveScreen() { return _activeScreen; }
 
  private:
   // Only the tab shell moves the front screen.
   friend class Game::UI::Components::MenuViewer;
-  static void SetActiveScreen(MenuScreen screen) { activeScreen_ = screen; }
+  static void SetActiveScreen(MenuScreen screen) { _activeScreen = screen; }
 
-  static inline MenuScreen activeScreen_ = MenuScreen::Investments;
+  static inline MenuScreen _activeScreen = MenuScreen::Investments;
 };
 
 }  // namespace Screens

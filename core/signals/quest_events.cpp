@@ -12,7 +12,7 @@ namespace Quests {
 namespace {
 
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 // 2^63, the first double that no int64_t holds.
 constexpr double kInt64Limit = 9223372036854775808.0;

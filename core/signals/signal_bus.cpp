@@ -4,20 +4,20 @@
 
 namespace SignalBusLogic {
 
-SignalSubscription::SignalSubscription(std::string signalName, SubscriptionId id, Unsubscriber unsubscribe)
-    : signalName_(std::move(signalName)), id_(id), unsubscribe_(unsubscribe) {}
+SignalSubscription::SignalSubscription(std::string_view signalName, SubscriptionId id, Unsubscriber unsubscribe)
+    : _signalName(signalName), _id(id), _unsubscribe(unsubscribe) {}
 
 SignalSubscription::SignalSubscription(SignalSubscription&& other) noexcept
-    : signalName_(std::move(other.signalName_)),
-      id_(std::exchange(other.id_, kNoSubscription)),
-      unsubscribe_(std::exchange(other.unsubscribe_, nullptr)) {}
+    : _signalName(other._signalName),
+      _id(std::exchange(other._id, kNoSubscription)),
+      _unsubscribe(std::exchange(other._unsubscribe, nullptr)) {}
 
 SignalSubscription& SignalSubscription::operator=(SignalSubscription&& other) noexcept {
   if (this != &other) {
     Reset();
-    signalName_ = std::move(other.signalName_);
-    id_ = std::exchange(other.id_, kNoSubscription);
-    unsubscribe_ = std::exchange(other.unsubscribe_, nullptr);
+    _signalName = other._signalName;
+    _id = std::exchange(other._id, kNoSubscription);
+    _unsubscribe = std::exchange(other._unsubscribe, nullptr);
   }
   return *this;
 }
@@ -25,9 +25,9 @@ SignalSubscription& SignalSubscription::operator=(SignalSubscription&& other) no
 SignalSubscription::~SignalSubscription() { Reset(); }
 
 void SignalSubscription::Reset() noexcept {
-  if (unsubscribe_ == nullptr) return;
-  std::exchange(unsubscribe_, nullptr)(signalName_, id_);
-  id_ = kNoSubscription;
+  if (_unsubscribe == nullptr) return;
+  std::exchange(_unsubscribe, nullptr)(_signalName, _id);
+  _id = kNoSubscription;
 }
 
 namespace {

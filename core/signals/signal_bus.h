@@ -1,11 +1,12 @@
 #pragma once
 // The game's static, synchronous publish-and-subscribe bus. Components notify each other by
-// firing a named signal; every handler subscribed to that name under the same argument type is
-// called at once, in the sender's call.
+// firing a signal (signal.h, named in signal_names.h); every handler subscribed to that signal's
+// name under the same argument type is called at once, in the sender's call.
 //
 // Each argument type has its own name table, chosen by the static type named at Subscribe and
 // Fire: SignalBus<MoneyMovementArgs> and SignalBus<SignalArgs<double>> never meet, even though
-// the first derives from the second.
+// the first derives from the second. A signal names its argument type, and SignalBus<TArgs>
+// takes only a Signal<TArgs>, so the table is always the signal's own.
 //
 // A fire goes to the handlers subscribed when it began, minus any removed meanwhile; a handler
 // subscribed during a fire is first called by the next one. So a handler may unsubscribe itself
@@ -22,6 +23,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/signals/signal.h"
 #include "core/signals/signal_args.h"
 #include "platform/base/event.h"
 
@@ -39,7 +41,8 @@ class SignalSubscription {
   using Unsubscriber = void (*)(std::string_view, SubscriptionId);
 
   SignalSubscription() = default;
-  SignalSubscription(std::string signalName, SubscriptionId id, Unsubscriber unsubscribe);
+  // The name is a signal's, which lives as long as the program.
+  SignalSubscription(std::string_view signalName, SubscriptionId id, Unsubscriber unsubscribe);
   SignalSubscription(SignalSubscription&& other) noexcept;
   SignalSubscription& operator=(SignalSubscription&& other) noexcept;
   SignalSubscription(const SignalSubscription&) = delete;
@@ -48,12 +51,12 @@ class SignalSubscription {
 
   // Unsubscribes now; later calls do nothing.
   void Reset() noexcept;
-  bool IsActive() const { return unsubscribe_ != nullptr; }
+  bool IsActive() const { return _unsubscribe != nullptr; }
 
  private:
-  std::string signalName_;
-  SubscriptionId id_ = kNoSubscription;
-  Unsubscriber unsubscribe_ = nullptr;
+  std::string_view _signalName;
+  SubscriptionId _id = kNoSubscription;
+  Unsubscriber _unsubscribe = nullptr;
 };
 
 // Every argument type's table, for the host that restarts the game in one process.
@@ -78,32 +81,29 @@ class SignalBus {
 
   // Appends the handler to the name's list. Subscribing one handler twice makes it run twice per
   // fire. An empty handler is not stored (every fire would skip it) and gets kNoSubscription.
-  static SubscriptionId Subscribe(std::string_view signalName, Handler signal) {
+  static SubscriptionId Subscribe(const Signal<TArgs>& signalName, Handler signal) {
     if (!signal) return kNoSubscription;
-    return ListOf(signalName).Add(std::move(signal));
+    return ListOf(signalName.Name).Add(std::move(signal));
   }
 
   // Subscribe, held by the returned object until it is destroyed or reset.
-  static SignalSubscription SubscribeScoped(std::string_view signalName, Handler signal) {
+  static SignalSubscription SubscribeScoped(const Signal<TArgs>& signalName, Handler signal) {
     const SubscriptionId id = Subscribe(signalName, std::move(signal));
     if (id == kNoSubscription) return {};
-    return SignalSubscription(std::string(signalName), id, &Unsubscribe);
+    return SignalSubscription(signalName.Name, id, &UnsubscribeName);
   }
 
   // Removes that subscription; an unknown name or id changes nothing.
-  static void Unsubscribe(std::string_view signalName, SubscriptionId id) {
-    auto& table = Table();
-    if (const auto it = table.find(signalName); it != table.end()) it->second.Remove(id);
-  }
+  static void Unsubscribe(const Signal<TArgs>& signalName, SubscriptionId id) { UnsubscribeName(signalName.Name, id); }
 
   // Calls the name's handlers in subscription order; a name nobody subscribed does nothing.
-  static void Fire(std::string_view signalName, const TArgs& signalArgs) {
+  static void Fire(const Signal<TArgs>& signalName, const TArgs& signalArgs) {
     auto& table = Table();
-    if (const auto it = table.find(signalName); it != table.end()) it->second.Invoke(signalArgs);
+    if (const auto it = table.find(signalName.Name); it != table.end()) it->second.Invoke(signalArgs);
   }
 
   // The no-value signals.
-  static void Fire(std::string_view signalName)
+  static void Fire(const Signal<TArgs>& signalName)
     requires std::same_as<TArgs, EventArgs>
   {
     Fire(signalName, EventArgs::Empty);
@@ -133,6 +133,11 @@ class SignalBus {
       return created;
     }();
     return table;
+  }
+
+  static void UnsubscribeName(std::string_view signalName, SubscriptionId id) {
+    auto& table = Table();
+    if (const auto it = table.find(signalName); it != table.end()) it->second.Remove(id);
   }
 
   static HandlerList& ListOf(std::string_view signalName) {

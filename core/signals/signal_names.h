@@ -1,112 +1,93 @@
 #pragma once
-// The names of every signal of the game. Senders and receivers always name a signal through
-// these constants.
+// The signals of the game. Senders and receivers always name a signal through these constants;
+// each binds the signal's name and the argument it carries, which picks the bus table.
 //
-// Each constant is followed by the argument its signal carries, which picks the bus table:
-//   none   EventArgs, fired without a value (SignalBus<EventArgs>::Fire(name));
-//   T      SignalArgs<T>;
-//   (T, U) SignalArgs<T, U>, values in that order;
-//   a record name (QuestActionArgs, MoneyMovementArgs) that record itself;
-//   -      nothing fires or receives it.
-// Game types are those their features define; "long" is int64_t.
-#include <string_view>
+// Every signal lives in SignalBusLogic::SignalNames. This file declares each one whose argument
+// core can name (no value, plain values, platform and core types), whether or not anything uses
+// it yet. A signal whose argument holds a type of a higher layer is declared in that feature's
+// header, beside the type, in the same namespace; it joins when the feature that fires or
+// receives it does. So `grep -rn SIGNAL_NAME` finds the declaration, every fire and every
+// subscription.
+#include <cstdint>
+#include <string>
 
-namespace SignalBusLogic {
+#include "core/money/money_movement.h"
+#include "core/shell/menu_screen.h"
+#include "core/signals/quest_events.h"
+#include "core/signals/signal.h"
+#include "core/signals/signal_args.h"
+#include "core/signals/trophy_type.h"
 
-struct SignalNames {
-  SignalNames() = delete;
+namespace engine {
+class Transform;
+}
+namespace ui {
+class Button;
+}
 
-  static constexpr std::string_view AD_LOADED = "AdLoaded";  // none
-  static constexpr std::string_view AD_SHOWED = "AdShowed";  // none
-  static constexpr std::string_view AD_INITIALIZED = "AdsInitialized";  // -
-  static constexpr std::string_view AD_LOAD = "AdLoad";  // -
-  static constexpr std::string_view BUILDING_ENABLED = "BuildingEnabled";  // UI button
-  static constexpr std::string_view BUY_BUILDING = "BuyBuilding";  // (BuildingConfig, int)
-  static constexpr std::string_view BUY_COINS = "BuyCoins";  // (Cryptocurrency, long)
-  static constexpr std::string_view BUY_STOCK = "BuyStock";  // (Stock, long)
-  static constexpr std::string_view SAVE_STOCK_TRANSACTION = "SaveStockTransaction";  // none
-  static constexpr std::string_view CHANGE_BALANCE_VALUE = "ChangeBalanceValue";  // double
-  static constexpr std::string_view CHANGE_CLICK_BOOST_VALUE = "ChangeClickBoostValue";  // float
-  // MoneyMovementArgs; the debug cheat window alone fires double (a separate table)
-  static constexpr std::string_view CHANGE_CURRENCY_VALUE = "ChangeCurrencyValue";
-  static constexpr std::string_view CHANGE_TICKETS_COUNT = "ChangeTicketsCount";  // int
-  static constexpr std::string_view CLOSE_BUSINESS = "CloseBusiness";  // MyCompany
-  static constexpr std::string_view CONSTRUCTION_UPDATE = "ConstructionUpdate";  // none
-  static constexpr std::string_view DAILY_REWARD = "DailyReward";  // DailyReward
-  static constexpr std::string_view DECREASE_INCOME = "DecreaseIncome";  // MyBuilding
-  static constexpr std::string_view DECREASE_PASSIVE_INCOME = "DecreasePassiveIncome";  // float
-  static constexpr std::string_view GAS_OIL_CONTRACTS_COMPLETED = "GasOilContractsCompleted";  // none
-  static constexpr std::string_view IN_APP_AUTOCLICK_BOUGHT = "InAppAutoclickBought";  // int
-  static constexpr std::string_view IN_APP_BUSINESS_SLOT_BOUGHT = "InAppBusinessSlotBought";  // none
-  static constexpr std::string_view INCREASE_INCOME_PROPERTY = "IncreaseIncomeProperty";  // float
-  static constexpr std::string_view INTERNET_CONNECTION_CHANGED = "InternetConnectionChanged";  // bool
-  // UI button
-  static constexpr std::string_view INTERSTITIAL_AD_BUTTON_INITIALIZED = "InterstitialAdButtonInitialized";
-  // (MyMMACompany, ActiveMmaContract)
-  static constexpr std::string_view MMA_CONTRACT_COMPLETED = "MmaContractCompleted";
-  // (UI button, SellingObject)
-  static constexpr std::string_view NEW_BUILDING_STARTED = "NewBuildingStarted";
-  // (UI button, ProjectInProgress)
-  static constexpr std::string_view NEW_IT_PROJECT_STARTED = "NewITProjectStarted";
-  static constexpr std::string_view IT_PROJECT_FINISHED = "ITProjectFinished";  // MyCompany
-  // MyCompany
-  static constexpr std::string_view CLINIC_OPERATION_CHANGED_STATE = "ClinicOperationChangedState";
-  static constexpr std::string_view NEW_LEVEL = "NewLevel";  // int
-  static constexpr std::string_view BOOST_INCOME_TIMER_COMPLETED = "BoostIncomeTimerCompleted";  // int
-  static constexpr std::string_view CAR_RESOURCE_EXPIRED = "CarResourceExpired";  // MyDeliveryTaxiCompany
-  // (MyMMACompany, optional int)
-  static constexpr std::string_view COMPETITION_STAGE_FINISHED = "CompetitionStageFinished";
-  static constexpr std::string_view MMA_STRENGTH_CHANGED = "MmaStrengthChanged";  // MyMMACompany
-  static constexpr std::string_view OPEN_REPAIR_COMPANY = "OpenRepairCompany";  // none
-  static constexpr std::string_view SERVICE_TIMER_COMPLETED = "ServiceTimerCompleted";  // int
-  static constexpr std::string_view SHOWROOM_TIMER_COMPLETED = "ShowroomTimerCompleted";  // int
-  static constexpr std::string_view COMPANY_TIMER_COMPLETED = "CompanyTimerComplete";  // int
-  // (float, image sprite)
-  static constexpr std::string_view PERMANENT_BOOST_PURCHASED = "PermanentBoostPurchased";
-  static constexpr std::string_view REACH_ACHIEVEMENT = "ReachAchievement";  // TrophyType
-  static constexpr std::string_view REMOVE_BUILDING_IN_MARKET = "RemoveBuildingInMarket";  // int
-  static constexpr std::string_view REMOVE_COIN = "RemoveCoin";  // int
-  static constexpr std::string_view REMOVE_STOCK = "RemoveStock";  // int
-  static constexpr std::string_view SELL_MY_BUILDING = "SellMyBuilding";  // int
-  static constexpr std::string_view SELL_SHARES = "SellShares";  // -
-  static constexpr std::string_view SFS_CONTRACTS_COMPLETED = "SFSContractsCompleted";  // none
-  // (BusinessConfig, string, int)
-  static constexpr std::string_view STARTER_PACK_PURCHASED = "StarterPackPurchased";
-  static constexpr std::string_view NO_ADS_PURCHASED = "NoAdsPurchased";  // -
-  static constexpr std::string_view UPDATE_ALL_INCOME_VALUE = "UpdateAllIncomeValue";  // none
-  static constexpr std::string_view UPDATE_BUSINESS_INCOME = "UpdateBusinessIncome";  // none
-  static constexpr std::string_view UPDATE_BUYOUT_COMPANIES = "UpdateBuyoutCompanies";  // int
-  static constexpr std::string_view UPDATE_CAPITALIZATION = "UpdateCapitalization";  // none
-  static constexpr std::string_view UPDATE_CAR_MARKET = "UpdateCarMarket";  // (int, MyAutoRepairCompany)
-  static constexpr std::string_view UPDATE_COINS_PORTFOLIO = "UpdateCoinsPortfolio";  // none
-  static constexpr std::string_view UPDATE_FINANCE = "UpdateFinance";  // none
-  // (table of ItemCategory to a pair of ints, float)
-  static constexpr std::string_view UPDATE_ITEM_COUNTS = "UpdateItemCounts";
-  static constexpr std::string_view UPDATE_IT_SCREEN = "UpdateITScreen";  // none
-  static constexpr std::string_view UPDATE_NFT_COUNTS = "UpdateNFTCounts";  // int
-  // (float, long, int)
-  static constexpr std::string_view UPDATE_PORTFOLIO_FROM_SELL = "UpdatePortfolioFromSell";
-  static constexpr std::string_view UPDATE_SHARE_FOR_ALL_TIME = "UpdateShareForAllTime";  // none
-  static constexpr std::string_view UPDATE_SHARE_PORTFOLIO = "UpdateSharePortfolio";  // none
-  // none
-  static constexpr std::string_view UPDATE_TOTAL_EARNING_CRYPTO_FROM = "UpdateTotalEarningCryptoFrom";
-  // (table of VehicleCategory to int, float)
-  static constexpr std::string_view UPDATE_VEHICLE_COUNTS = "UpdateVehicleCounts";
-  static constexpr std::string_view UPDATE_ISLAND_COUNTS = "UpdateIslandCounts";  // (int, float)
-  static constexpr std::string_view TOTAL_BUSINESS_NOTIFICATIONS = "TotalBusinessNotifications";  // int
-  // (MenuScreen, MenuScreen)
-  static constexpr std::string_view ACTIVE_SCREEN_CHANGED = "ActiveScreenChanged";
-  static constexpr std::string_view INAPP_IS_PURCHAISING = "InAppIsPurchaising";  // bool
-  // scene transform
-  static constexpr std::string_view BUTTON_CREATED_FOR_TUTORIAL = "ButtonCreatedForTutorial";
-  static constexpr std::string_view PRELAST_STEP_TUTORIAL = "PrelastStepTutorial";  // none
-  static constexpr std::string_view AUTOCLICK_ENDED = "AutoclickEnded";  // none
-  static constexpr std::string_view TUTORIAL_ENDED = "TutorialEnded";  // none
-  static constexpr std::string_view SPECIALIST_PURCHASED = "SpecialistPurchased";  // (SpecialistType, float)
-  static constexpr std::string_view THIRD_BUSINESS_BOUGHT = "ThirdBusinessBought";  // none
-  // (MovieStudioCompany, Movie, time span)
-  static constexpr std::string_view MOVIE_STATE_CHANGED = "MovieStateChanged";
-  static constexpr std::string_view QUEST_ACTION_COMPLETED = "QuestActionCompleted";  // QuestActionArgs
-};
+namespace SignalBusLogic::SignalNames {
 
-}  // namespace SignalBusLogic
+inline constexpr Signal<EventArgs> AD_LOADED{"AdLoaded"};
+inline constexpr Signal<EventArgs> AD_SHOWED{"AdShowed"};
+inline constexpr Signal<EventArgs> AD_INITIALIZED{"AdsInitialized"};
+inline constexpr Signal<EventArgs> AD_LOAD{"AdLoad"};
+inline constexpr Signal<SignalArgs<ui::Button*>> BUILDING_ENABLED{"BuildingEnabled"};
+inline constexpr Signal<EventArgs> SAVE_STOCK_TRANSACTION{"SaveStockTransaction"};
+inline constexpr Signal<SignalArgs<double>> CHANGE_BALANCE_VALUE{"ChangeBalanceValue"};
+inline constexpr Signal<SignalArgs<float>> CHANGE_CLICK_BOOST_VALUE{"ChangeClickBoostValue"};
+// Every money movement; the wallet alone receives it.
+inline constexpr Signal<Services::MoneyMovementArgs> CHANGE_CURRENCY_VALUE{"ChangeCurrencyValue"};
+// The same name carrying a bare amount, as the debug cheats send it; its own table.
+inline constexpr Signal<SignalArgs<double>> CHANGE_CURRENCY_VALUE_PLAIN{"ChangeCurrencyValue"};
+inline constexpr Signal<SignalArgs<int>> CHANGE_TICKETS_COUNT{"ChangeTicketsCount"};
+inline constexpr Signal<EventArgs> CONSTRUCTION_UPDATE{"ConstructionUpdate"};
+inline constexpr Signal<SignalArgs<float>> DECREASE_PASSIVE_INCOME{"DecreasePassiveIncome"};
+inline constexpr Signal<EventArgs> GAS_OIL_CONTRACTS_COMPLETED{"GasOilContractsCompleted"};
+inline constexpr Signal<SignalArgs<int>> IN_APP_AUTOCLICK_BOUGHT{"InAppAutoclickBought"};
+inline constexpr Signal<EventArgs> IN_APP_BUSINESS_SLOT_BOUGHT{"InAppBusinessSlotBought"};
+inline constexpr Signal<SignalArgs<float>> INCREASE_INCOME_PROPERTY{"IncreaseIncomeProperty"};
+inline constexpr Signal<SignalArgs<bool>> INTERNET_CONNECTION_CHANGED{"InternetConnectionChanged"};
+inline constexpr Signal<SignalArgs<ui::Button*>> INTERSTITIAL_AD_BUTTON_INITIALIZED{
+    "InterstitialAdButtonInitialized"};
+inline constexpr Signal<SignalArgs<int>> NEW_LEVEL{"NewLevel"};
+// The timer signals carry the id of the business concerned.
+inline constexpr Signal<SignalArgs<int>> BOOST_INCOME_TIMER_COMPLETED{"BoostIncomeTimerCompleted"};
+inline constexpr Signal<EventArgs> OPEN_REPAIR_COMPANY{"OpenRepairCompany"};
+inline constexpr Signal<SignalArgs<int>> SERVICE_TIMER_COMPLETED{"ServiceTimerCompleted"};
+inline constexpr Signal<SignalArgs<int>> SHOWROOM_TIMER_COMPLETED{"ShowroomTimerCompleted"};
+inline constexpr Signal<SignalArgs<int>> COMPANY_TIMER_COMPLETED{"CompanyTimerComplete"};
+// The boost and its card's sprite path.
+inline constexpr Signal<SignalArgs<float, std::string>> PERMANENT_BOOST_PURCHASED{"PermanentBoostPurchased"};
+inline constexpr Signal<SignalArgs<TrophyType>> REACH_ACHIEVEMENT{"ReachAchievement"};
+inline constexpr Signal<SignalArgs<int>> REMOVE_BUILDING_IN_MARKET{"RemoveBuildingInMarket"};
+inline constexpr Signal<SignalArgs<int>> REMOVE_COIN{"RemoveCoin"};
+inline constexpr Signal<SignalArgs<int>> REMOVE_STOCK{"RemoveStock"};
+inline constexpr Signal<SignalArgs<int>> SELL_MY_BUILDING{"SellMyBuilding"};
+inline constexpr Signal<EventArgs> SELL_SHARES{"SellShares"};
+inline constexpr Signal<EventArgs> SFS_CONTRACTS_COMPLETED{"SFSContractsCompleted"};
+inline constexpr Signal<EventArgs> NO_ADS_PURCHASED{"NoAdsPurchased"};
+inline constexpr Signal<EventArgs> UPDATE_ALL_INCOME_VALUE{"UpdateAllIncomeValue"};
+inline constexpr Signal<EventArgs> UPDATE_BUSINESS_INCOME{"UpdateBusinessIncome"};
+inline constexpr Signal<SignalArgs<int>> UPDATE_BUYOUT_COMPANIES{"UpdateBuyoutCompanies"};
+inline constexpr Signal<EventArgs> UPDATE_CAPITALIZATION{"UpdateCapitalization"};
+inline constexpr Signal<EventArgs> UPDATE_COINS_PORTFOLIO{"UpdateCoinsPortfolio"};
+inline constexpr Signal<EventArgs> UPDATE_FINANCE{"UpdateFinance"};
+inline constexpr Signal<EventArgs> UPDATE_IT_SCREEN{"UpdateITScreen"};
+inline constexpr Signal<SignalArgs<int>> UPDATE_NFT_COUNTS{"UpdateNFTCounts"};
+inline constexpr Signal<SignalArgs<float, int64_t, int>> UPDATE_PORTFOLIO_FROM_SELL{"UpdatePortfolioFromSell"};
+inline constexpr Signal<EventArgs> UPDATE_SHARE_FOR_ALL_TIME{"UpdateShareForAllTime"};
+inline constexpr Signal<EventArgs> UPDATE_SHARE_PORTFOLIO{"UpdateSharePortfolio"};
+inline constexpr Signal<EventArgs> UPDATE_TOTAL_EARNING_CRYPTO_FROM{"UpdateTotalEarningCryptoFrom"};
+inline constexpr Signal<SignalArgs<int, float>> UPDATE_ISLAND_COUNTS{"UpdateIslandCounts"};
+inline constexpr Signal<SignalArgs<int>> TOTAL_BUSINESS_NOTIFICATIONS{"TotalBusinessNotifications"};
+inline constexpr Signal<SignalArgs<Screens::MenuScreen, Screens::MenuScreen>> ACTIVE_SCREEN_CHANGED{
+    "ActiveScreenChanged"};
+inline constexpr Signal<SignalArgs<bool>> INAPP_IS_PURCHAISING{"InAppIsPurchaising"};
+inline constexpr Signal<SignalArgs<engine::Transform*>> BUTTON_CREATED_FOR_TUTORIAL{"ButtonCreatedForTutorial"};
+inline constexpr Signal<EventArgs> PRELAST_STEP_TUTORIAL{"PrelastStepTutorial"};
+inline constexpr Signal<EventArgs> AUTOCLICK_ENDED{"AutoclickEnded"};
+inline constexpr Signal<EventArgs> TUTORIAL_ENDED{"TutorialEnded"};
+inline constexpr Signal<EventArgs> THIRD_BUSINESS_BOUGHT{"ThirdBusinessBought"};
+inline constexpr Signal<Quests::QuestActionArgs> QUEST_ACTION_COMPLETED{"QuestActionCompleted"};
+
+}  // namespace SignalBusLogic::SignalNames

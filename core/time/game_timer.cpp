@@ -8,8 +8,8 @@ GameTimer::GameTimer(base::DateTime endTime, std::function<base::DateTime()> get
     : _getCurrentTime(getCurrentTime ? std::move(getCurrentTime)
                                      : throw std::invalid_argument("getCurrentTime")),
       _endTime(endTime) {
-  startTime_ = _getCurrentTime();
-  duration_ = timeLeft_ = ComputeTimeLeft();
+  _startTime = _getCurrentTime();
+  _duration = _timeLeft = ComputeTimeLeft();
   _timerSubscription = rx::Interval(1.0, /*unscaled=*/true).Subscribe([this](int64_t) { OnTick(); });
 }
 
@@ -19,13 +19,13 @@ base::TimeSpan GameTimer::ComputeTimeLeft() const {
 }
 
 void GameTimer::OnTick() {
-  if (_isStopped || completed_) return;
-  timeLeft_ = ComputeTimeLeft();
-  tick_.Invoke();
-  if (timeLeft_ == base::TimeSpan::Zero()) {
-    completed_ = true;
+  if (_isStopped || _completed) return;
+  _timeLeft = ComputeTimeLeft();
+  _tick.Invoke();
+  if (_timeLeft == base::TimeSpan::Zero()) {
+    _completed = true;
     Stop();
-    complete_.Invoke();
+    _complete.Invoke();
   }
 }
 

@@ -16,13 +16,13 @@ class GameTimer {
   GameTimer(const GameTimer&) = delete;
   GameTimer& operator=(const GameTimer&) = delete;
 
-  base::Event<>& Tick() { return tick_; }
-  base::Event<>& Complete() { return complete_; }
-  base::DateTime StartTime() const { return startTime_; }
+  base::Event<>& Tick() { return _tick; }
+  base::Event<>& Complete() { return _complete; }
+  base::DateTime StartTime() const { return _startTime; }
   base::DateTime EndTime() const { return _endTime; }
-  base::TimeSpan Duration() const { return duration_; }
-  base::TimeSpan TimeLeft() const { return timeLeft_; }
-  bool Completed() const { return completed_; }
+  base::TimeSpan Duration() const { return _duration; }
+  base::TimeSpan TimeLeft() const { return _timeLeft; }
+  bool Completed() const { return _completed; }
   void Stop();
   void Dispose() { Stop(); }
 
@@ -32,14 +32,14 @@ class GameTimer {
 
   const std::function<base::DateTime()> _getCurrentTime;
   const base::DateTime _endTime;
-  base::DateTime startTime_;
-  base::TimeSpan duration_;
-  base::TimeSpan timeLeft_;
-  bool completed_ = false;
+  base::DateTime _startTime;
+  base::TimeSpan _duration;
+  base::TimeSpan _timeLeft;
+  bool _completed = false;
   bool _isStopped = false;
   rx::Subscription _timerSubscription;
-  base::Event<> tick_;
-  base::Event<> complete_;
+  base::Event<> _tick;
+  base::Event<> _complete;
 };
 
 }  // namespace Services

@@ -27,8 +27,8 @@ TimeService::~TimeService() { Dispose(); }
 
 void TimeService::Dispose() {
   getRealtimeRequestInterval.Dispose();
-  exchangePoll_.Dispose();
-  exchange_.reset();
+  _exchangePoll.Dispose();
+  _exchange.reset();
 }
 
 base::DateTime TimeService::CurrentTime() const {
@@ -46,21 +46,21 @@ void TimeService::TryGetRealTimeBlocking() {
 }
 
 void TimeService::TryGetRealTime() {
-  if (IsCurrentTimeLoaded() || exchange_ || !Reachable()) return;
+  if (IsCurrentTimeLoaded() || _exchange || !Reachable()) return;
   const auto request = Sntp::Request();
-  exchange_ = std::make_unique<net::UdpExchange>();
-  exchange_->Start(config.Server, static_cast<uint16_t>(config.Port), request, ReceiveTimeout(config));
-  exchangePoll_ = rx::EveryUpdate().Subscribe([this](int64_t) { PollExchange(); });
+  _exchange = std::make_unique<net::UdpExchange>();
+  _exchange->Start(config.Server, static_cast<uint16_t>(config.Port), request, ReceiveTimeout(config));
+  _exchangePoll = rx::EveryUpdate().Subscribe([this](int64_t) { PollExchange(); });
 }
 
 void TimeService::PollExchange() {
-  if (!exchange_) return;
-  const net::ExchangeState state = exchange_->Poll();
+  if (!_exchange) return;
+  const net::ExchangeState state = _exchange->Poll();
   if (state == net::ExchangeState::Pending) return;
   std::vector<uint8_t> answer;
-  if (state == net::ExchangeState::Done) answer = exchange_->Answer();
-  exchange_.reset();
-  exchangePoll_.Dispose();
+  if (state == net::ExchangeState::Done) answer = _exchange->Answer();
+  _exchange.reset();
+  _exchangePoll.Dispose();
   if (!answer.empty()) Accept(answer);
 }
 
@@ -75,7 +75,7 @@ bool TimeService::Accept(const std::vector<uint8_t>& answer) {
   timeBeforeResponce = engine::Time::RealtimeSinceStartup();
   getRealtimeRequestInterval.Dispose();
   engine::Log::Info("Connected to timeService. Current time: " + CurrentTime().ToIso8601());
-  currentTimeLoaded_.Invoke();
+  _currentTimeLoaded.Invoke();
   return true;
 }
 

@@ -24,7 +24,7 @@ class TimeService : public di::IDisposable {
   base::DateTime CurrentTime() const;
   bool IsCurrentTimeLoaded() const { return currentTime.has_value(); }
   // Raised once, when the answer arrives.
-  base::Event<>& CurrentTimeLoaded() { return currentTimeLoaded_; }
+  base::Event<>& CurrentTimeLoaded() { return _currentTimeLoaded; }
   void Dispose() override;
 
  private:
@@ -38,9 +38,9 @@ class TimeService : public di::IDisposable {
   float timeBeforeResponce = 0;
   rx::Subscription getRealtimeRequestInterval;
   // While a repeated attempt is on the wire it is polled once a frame, so no frame waits for it.
-  std::unique_ptr<net::UdpExchange> exchange_;
-  rx::Subscription exchangePoll_;
-  base::Event<> currentTimeLoaded_;
+  std::unique_ptr<net::UdpExchange> _exchange;
+  rx::Subscription _exchangePoll;
+  base::Event<> _currentTimeLoaded;
 };
 
 }  // namespace Services

@@ -14,7 +14,7 @@
 
 using SignalBusLogic::SignalArgs;
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 void AutoClicker::Construct(di::Container& c) {
   _saveDataService = c.TryResolve<Services::SaveDataService>();

@@ -25,7 +25,7 @@ using Services::MoneyMovementCatalog;
 using Services::MoneyMovementPart;
 using SignalBusLogic::SignalArgs;
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 namespace {
 using IAP::Configs::SpecialistType;

@@ -14,7 +14,7 @@
 
 using Services::MoneyMovementCatalog;
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 using namespace Services::PiggyBank;
 
 namespace {

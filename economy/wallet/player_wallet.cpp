@@ -33,7 +33,7 @@ using Services::MoneyMovementCatalog;
 using Services::MoneyMovementPart;
 using SignalBusLogic::SignalArgs;
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 constexpr double kMilestones[] = {1e5, 1e6, 5e6, 1e7, 5e7, 1e8, 5e8, 1e9, 1e10, 3e10, 5e10, 1e11, 1e12, 13e12};
 // The milestones that also send an event of their own, "total_earning_{thousands}k".
@@ -123,7 +123,7 @@ void PlayerWallet::Awake() {
   _currencySubscription = SignalBus<MoneyMovementArgs>::SubscribeScoped(
       SignalNames::CHANGE_CURRENCY_VALUE, [this](const MoneyMovementArgs& a) { SignalBus_ChangeCurrencyValue(a); });
   _plainCurrencySubscription = SignalBus<SignalArgs<double>>::SubscribeScoped(
-      SignalNames::CHANGE_CURRENCY_VALUE,
+      SignalNames::CHANGE_CURRENCY_VALUE_PLAIN,
       [this](const SignalArgs<double>& a) { SignalBus_ChangeCurrencyValuePlain(a); });
   _ticketsSubscription = SignalBus<SignalArgs<int>>::SubscribeScoped(
       SignalNames::CHANGE_TICKETS_COUNT, [this](const SignalArgs<int>& a) { SignalBus_ChangeTicketsCount(a); });

@@ -15,7 +15,7 @@ class AdsController : public engine::Behaviour, public INavigationInterstitial, 
   void Awake() override { ABConfigs::RewardAvailabilityConfig::Init(); }
 
   bool IsRewardReady() const override { return false; }
-  base::Event<bool>& OnRewardedReadyStateChanged() override { return rewardedReadyStateChanged_; }
+  base::Event<bool>& OnRewardedReadyStateChanged() override { return _rewardedReadyStateChanged; }
   void TryShowInterstitialForNavigation() override {}
 
   bool IsRewardAvailable() const { return Flag(&Rewards::isRewardAvailable); }
@@ -30,7 +30,7 @@ class AdsController : public engine::Behaviour, public INavigationInterstitial, 
   using Rewards = ABConfigs::RewardAvailabilityConfig;
   static bool Flag(bool Rewards::*flag) { return ABConfigs::IsFlagOn(flag); }
 
-  base::Event<bool> rewardedReadyStateChanged_;
+  base::Event<bool> _rewardedReadyStateChanged;
 };
 
 }  // namespace Ads

@@ -25,19 +25,19 @@ class QuestService : public di::ITickable, public di::IDisposable {
                std::shared_ptr<const QuestConfig> config, AnalyticEvents::AnalyticEventsService* analytics);
 
   bool IsEnabled() const { return true; }
-  int64_t ReportsReceived() const { return reportsReceived_; }
+  int64_t ReportsReceived() const { return _reportsReceived; }
   void Tick() override {}
-  void Dispose() override { subscription_.Reset(); }
+  void Dispose() override { _subscription.Reset(); }
 
  private:
   void OnQuestActionCompleted(const QuestActionArgs& args);
 
-  Services::TimeService& timeService_;
-  Services::SaveDataService& saveDataService_;
-  std::shared_ptr<const QuestConfig> config_;
-  AnalyticEvents::AnalyticEventsService* analytics_;
-  SignalBusLogic::SignalSubscription subscription_;
-  int64_t reportsReceived_ = 0;
+  Services::TimeService& _timeService;
+  Services::SaveDataService& _saveDataService;
+  std::shared_ptr<const QuestConfig> _config;
+  AnalyticEvents::AnalyticEventsService* _analytics;
+  SignalBusLogic::SignalSubscription _subscription;
+  int64_t _reportsReceived = 0;
 };
 
 }  // namespace Quests

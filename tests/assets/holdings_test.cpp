@@ -17,7 +17,7 @@
 
 namespace {
 
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 TEST(Holdings, StandInTheMainSceneWithNothingHeld) {
   testsupport::GameHarness h;

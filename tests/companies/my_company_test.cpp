@@ -38,7 +38,7 @@ using Services::PiggyBank::CompanyUpgradeRecord;
 using Services::PiggyBank::PiggyBankService;
 using SignalBusLogic::SignalArgs;
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 constexpr uint32_t kNtpSeconds = 3'976'000'000u;  // 2025-12-29T12:26:40Z
 const DateTime kDeviceNow = DateTime::FromCivil(2026, 3, 2, 9);

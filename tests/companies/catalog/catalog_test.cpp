@@ -26,7 +26,7 @@ namespace {
 
 using Companies::BusinessType;
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 constexpr const char* kGrid = "BusinessCatalog/Scroll/Grid/";
 constexpr const char* kSimple = "TypeSimpleScreen/Panel/";

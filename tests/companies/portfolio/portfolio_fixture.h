@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "companies/business_config.h"
+#include "companies/catalog/business_info_screen.h"
 #include "companies/my_company.h"
 #include "companies/portfolio/my_companies.h"
 #include "core/money/money_movement.h"
@@ -25,7 +26,7 @@ using Companies::BusinessType;
 using Companies::MyCompany;
 using SignalBusLogic::SignalArgs;
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 inline std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path);
@@ -41,17 +42,17 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& text
 // Every value a signal of one argument type carried while it lives.
 template <class Args>
 struct SignalLog {
-  explicit SignalLog(std::string_view name)
-      : subscription(SignalBus<Args>::SubscribeScoped(name, [this](const Args& a) { fired.push_back(a); })) {}
+  explicit SignalLog(const SignalBusLogic::Signal<Args>& signal)
+      : subscription(SignalBus<Args>::SubscribeScoped(signal, [this](const Args& a) { fired.push_back(a); })) {}
   std::vector<Args> fired;
   SignalBusLogic::SignalSubscription subscription;
 };
 
 // How often a no-value signal fired while it lives.
 struct SignalCount {
-  explicit SignalCount(std::string_view name)
+  explicit SignalCount(const SignalBusLogic::Signal<SignalBusLogic::EventArgs>& signal)
       : subscription(SignalBus<SignalBusLogic::EventArgs>::SubscribeScoped(
-            name, [this](const SignalBusLogic::EventArgs&) { ++count; })) {}
+            signal, [this](const SignalBusLogic::EventArgs&) { ++count; })) {}
   int count = 0;
   SignalBusLogic::SignalSubscription subscription;
 };

@@ -35,7 +35,7 @@ using Services::PiggyBank::CompanyUpgradeRecord;
 using Services::PiggyBank::PiggyBankService;
 using SignalBusLogic::SignalArgs;
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 constexpr uint32_t kNtpSeconds = 3'976'000'000u;
 const DateTime kDeviceNow = DateTime::FromCivil(2026, 3, 2, 9);

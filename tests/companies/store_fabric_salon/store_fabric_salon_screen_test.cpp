@@ -31,7 +31,7 @@ using Companies::MyStoreFabricSalonCompany;
 using Companies::StoreFabricSalonSO;
 using Screens::StoreFabricSalonScreen;
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 constexpr const char* kScreen = "StoreFabricSalonScreen/";
 

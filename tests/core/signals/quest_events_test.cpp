@@ -18,7 +18,7 @@ namespace {
 
 using SignalBusLogic::SignalBus;
 using SignalBusLogic::SignalBusRegistry;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 constexpr int64_t kMaxAmount = std::numeric_limits<int64_t>::max();
 const base::DateTime kUpgradeEnd = base::DateTime::FromUnixSeconds(1'700'000'000);

@@ -8,16 +8,16 @@
 
 namespace {
 
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 TEST(SignalNamesTest, TextsAreThoseTheGameUses) {
-  EXPECT_EQ(SignalNames::COMPANY_TIMER_COMPLETED, "CompanyTimerComplete");
-  EXPECT_EQ(SignalNames::AD_INITIALIZED, "AdsInitialized");
-  EXPECT_EQ(SignalNames::INAPP_IS_PURCHAISING, "InAppIsPurchaising");
-  EXPECT_EQ(SignalNames::SFS_CONTRACTS_COMPLETED, "SFSContractsCompleted");
-  EXPECT_EQ(SignalNames::MMA_CONTRACT_COMPLETED, "MmaContractCompleted");
-  EXPECT_EQ(SignalNames::CHANGE_CURRENCY_VALUE, "ChangeCurrencyValue");
-  EXPECT_EQ(SignalNames::QUEST_ACTION_COMPLETED, "QuestActionCompleted");
+  EXPECT_EQ(SignalNames::COMPANY_TIMER_COMPLETED.Name, "CompanyTimerComplete");
+  EXPECT_EQ(SignalNames::AD_INITIALIZED.Name, "AdsInitialized");
+  EXPECT_EQ(SignalNames::INAPP_IS_PURCHAISING.Name, "InAppIsPurchaising");
+  EXPECT_EQ(SignalNames::SFS_CONTRACTS_COMPLETED.Name, "SFSContractsCompleted");
+  EXPECT_EQ(SignalNames::CHANGE_CURRENCY_VALUE.Name, "ChangeCurrencyValue");
+  EXPECT_EQ(SignalNames::CHANGE_CURRENCY_VALUE_PLAIN.Name, "ChangeCurrencyValue");
+  EXPECT_EQ(SignalNames::QUEST_ACTION_COMPLETED.Name, "QuestActionCompleted");
 }
 
 TEST(SignalNamesTest, SavedIdsKeepTheirValues) {

@@ -22,7 +22,7 @@ namespace {
 
 using SignalBusLogic::SignalArgs;
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 std::string ReadFile(const std::filesystem::path& p) {
   std::ifstream in(p);

@@ -30,7 +30,7 @@ namespace {
 
 using SignalBusLogic::SignalArgs;
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 constexpr const char* kEarnArea = "IncomeCanvas/EarnArea";
 constexpr const char* kUpgradeButton = "IncomeCanvas/UpgradeButton";

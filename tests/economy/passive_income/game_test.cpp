@@ -25,7 +25,7 @@
 namespace {
 
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 using Mode = Services::MoneyMovementCatalog::Mode;
 
 constexpr const char* kGrid = "BusinessCatalog/Scroll/Grid/";

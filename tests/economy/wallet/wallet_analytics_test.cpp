@@ -37,7 +37,7 @@ using Services::MoneyMovementCatalog;
 using Services::MoneyMovementPart;
 using SignalBusLogic::SignalArgs;
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 struct RecordingSink : AnalyticEvents::AnalyticEventsService {
   struct Event {
@@ -240,7 +240,7 @@ TEST_F(WalletScene, ImmediateChangesSendOneMoneyMovementPerPart) {
   sale.SourceDetail2 = "sale";
   sale.SignedAmount = 10;
   Fire(MoneyMovementArgs(sale, false));
-  SignalBus<SignalArgs<double>>::Fire(SignalNames::CHANGE_CURRENCY_VALUE, SignalArgs<double>(5));
+  SignalBus<SignalArgs<double>>::Fire(SignalNames::CHANGE_CURRENCY_VALUE_PLAIN, SignalArgs<double>(5));
   wallet->ApplyQuestRewardOnce("daily 1", Quests::QuestReward{.Money = 500, .SkipAdTickets = 2});
 
   const auto row = [](std::string type, std::string source, std::string id, double amount, double after) {
@@ -310,7 +310,7 @@ TEST_F(WalletScene, OnlyEarnedMoneyIsReportedToQuestsAndEveryChangeAnnouncesTheB
       });
   auto balance = SignalBus<SignalArgs<double>>::SubscribeScoped(
       SignalNames::CHANGE_BALANCE_VALUE, [&](const SignalArgs<double>& a) { balances.push_back(a.Value); });
-  SignalBus<SignalArgs<double>>::Fire(SignalNames::CHANGE_CURRENCY_VALUE, SignalArgs<double>(5.5));
+  SignalBus<SignalArgs<double>>::Fire(SignalNames::CHANGE_CURRENCY_VALUE_PLAIN, SignalArgs<double>(5.5));
   Fire(MoneyMovementCatalog::Immediate(-3, "purchase", "business_1"));
   Fire(MoneyMovementCatalog::Immediate(0, "reward", "tutorial_reward"));
   wallet->ApplyQuestRewardOnce("q", Quests::QuestReward{.Money = 500});
@@ -341,9 +341,9 @@ TEST_F(WalletScene, BalanceTrophiesAreTestedInTheirOrderAndOnlyWhileNotReached) 
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.balance);
-    SignalBus<SignalArgs<double>>::Fire(SignalNames::CHANGE_CURRENCY_VALUE, SignalArgs<double>(-wallet->BalanceValue()));
+    SignalBus<SignalArgs<double>>::Fire(SignalNames::CHANGE_CURRENCY_VALUE_PLAIN, SignalArgs<double>(-wallet->BalanceValue()));
     fired.clear();
-    SignalBus<SignalArgs<double>>::Fire(SignalNames::CHANGE_CURRENCY_VALUE, SignalArgs<double>(row.balance));
+    SignalBus<SignalArgs<double>>::Fire(SignalNames::CHANGE_CURRENCY_VALUE_PLAIN, SignalArgs<double>(row.balance));
     EXPECT_EQ(fired, row.fired);
   }
 }

@@ -28,7 +28,7 @@ using Services::MoneyMovementCatalog;
 using Services::MoneyMovementPart;
 using SignalBusLogic::SignalArgs;
 using SignalBusLogic::SignalBus;
-using SignalBusLogic::SignalNames;
+namespace SignalNames = SignalBusLogic::SignalNames;
 
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path);
@@ -56,7 +56,7 @@ void FireReward(double amount) {
 }
 
 void FirePlain(double amount) {
-  SignalBus<SignalArgs<double>>::Fire(SignalNames::CHANGE_CURRENCY_VALUE, SignalArgs<double>(amount));
+  SignalBus<SignalArgs<double>>::Fire(SignalNames::CHANGE_CURRENCY_VALUE_PLAIN, SignalArgs<double>(amount));
 }
 
 MoneyMovementPart Part(double amount, const std::string& sourceId) {
