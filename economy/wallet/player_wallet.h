@@ -1,11 +1,15 @@
 #pragma once
 // The one place where money and ad-skip tickets change. Every feature fires "ChangeCurrencyValue"
-// (a money movement, or a plain amount from the debug cheats) and "ChangeTicketsCount"; the wallet
-// alone applies them, reports earned money to quests, sends the money analytics, tracks the
-// total earnings and their milestones, fires "ChangeBalanceValue" and checks the balance
-// trophies. It applies the crash-repeatable grants (offline income, quest rewards) once per
+// (a money movement, or a plain amount from the debug cheats) and "ChangeTicketsCount", a payment
+// through Spend, which fires it only when the balance covers the price; the wallet alone applies
+// them, reports earned money to quests, sends the money analytics, tracks the total earnings
+// (the sum of the running totals in EarningSources) and their milestones, fires
+// "ChangeBalanceValue" and checks the balance trophies. It applies the crash-repeatable grants (offline income, quest rewards) once per
 // transaction id, sums online income per source into a summary window reported as
 // "income_summary", and remembers until when passive income has been paid.
+//
+// Besides the saves at pause, quit and after each grant, the balance files are written at most
+// every ten seconds of play while the balance or tickets change, so a crash loses no more taps.
 //
 // Saving keeps one invariant: the "PlayerBalance" file is written before any window record that
 // moves "paid until" forward, and the window record is written only once the balance covering
