@@ -1,33 +1,41 @@
 // The game's entry point: parses the command line, then plays in a window or headless.
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <sstream>
 #include <thread>
 
-#include "app/game_host.h"
 #include "app/options.h"
 #include "app/script_runner.h"
 #include "frontend/window.h"
+#include "host/game_host.h"
+#include "host/stop_signals.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
 #include "platform/engine/screen.h"
 
 namespace {
 
-volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) { g_stop = 1; }
+// A window needs a display unless SDL_VIDEODRIVER names the driver to use; without one SDL would
+// fall back to a driver that plays on unseen.
+bool HasDisplay() {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+    if (const char* value = std::getenv(variable); value && *value) return true;
+  return false;
+}
 
 // Plays until the limits of the command line, a quit, or a stop signal; paces frames to the
 // target frame rate unless the clock is simulated.
-void RunHeadless(app::GameHost& host, const app::Options& o) {
+void RunHeadless(host::GameHost& host, const app::Options& o) {
   const double step = host.Config().frameStep;
   double played = 0;
   int64_t frames = 0;
   engine::SystemClock wall;
   double last = wall.MonotonicSeconds();
-  while (host.Running() && !g_stop) {
+  while (host.Running()) {
     if (o.runSeconds && played + 1e-9 >= *o.runSeconds) break;
     if (o.frames && frames >= *o.frames) break;
     double dt = step;
@@ -49,7 +57,7 @@ void RunHeadless(app::GameHost& host, const app::Options& o) {
   }
 }
 
-int RunScript(app::GameHost& host, const std::string& path) {
+int RunScript(host::GameHost& host, const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     std::cerr << "gildmoor: can't read the script '" << path << "'\n";
@@ -89,21 +97,25 @@ int main(int argc, char** argv) {
     std::cout << "gildmoor " << GM_VERSION << '\n';
     return 0;
   }
+  const bool window = !o.headless && o.script.empty();
+  if (window && !HasDisplay()) {
+    std::cerr << "gildmoor: no display: set DISPLAY, or run with --headless\n";
+    return 1;
+  }
   engine::Log::SetConsoleLevel(o.logLevel);
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
+  host::InstallStopSignals();
 
-  app::HostConfig config;
+  host::HostConfig config;
   config.saveDir = o.saveDir.empty() ? app::DefaultSaveDir() : o.saveDir;
   config.dataDir = o.dataDir.empty() ? app::DefaultDataDir(argv[0]) : o.dataDir;
   config.seed = o.seed;
   config.offline = o.offline;
   // Scripts and --fast runs are deterministic: time moves only with the frames they play.
-  config.simulatedClock = o.fast || !o.script.empty();
-
-  const bool window = !o.headless && o.script.empty();
+  // Their clock goes on from where the last such run on this save folder stopped, so that their
+  // own saves never lie ahead of it.
+  config.simulatedClock = config.resumeClock = o.fast || !o.script.empty();
   config.headless = !window;
-  app::GameHost host(config);
+  host::GameHost host(config);
   host.Boot();
   int rc = 0;
   if (window) {
@@ -124,6 +136,8 @@ int main(int argc, char** argv) {
       }
     }
   }
+  if (const int signal = host::StopSignal())
+    engine::Log::Info(std::string("Stopped by ") + (signal == SIGINT ? "SIGINT" : "SIGTERM") + ": saving and quitting.");
   host.Quit();
   return rc;
 }

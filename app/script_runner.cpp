@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "app/interaction.h"
+#include "host/interaction.h"
 #include "platform/text/number_format.h"
 
 namespace app {
@@ -82,14 +82,16 @@ bool ParseScript(std::string_view source, std::vector<ScriptAction>& out, std::s
 }
 
 bool ScriptRunner::Run(const std::vector<ScriptAction>& actions, std::string& error) {
-  // A script plays the game, so it starts once the game is in its main scene.
-  if (!host_.IsInMainScene() && host_.Running() && !host_.PlayUntilMainScene()) {
+  // A script plays the game, so it starts once the game is in its main scene. A stop signal ends
+  // the script wherever it is, as closing the window ends play: that is no failure of the script.
+  if (!host_.IsInMainScene() && host_.Running() && !host_.PlayUntilMainScene() && !host::StopRequested()) {
     error = "the game did not reach its main scene";
     return false;
   }
   for (const ScriptAction& a : actions) {
+    if (host::StopRequested()) break;
     // After a quit only the clock and a restart make sense; anything else says the game is not running.
-    if (!Step(a, error)) {
+    if (!Step(a, error) && !host::StopRequested()) {
       error = "line " + std::to_string(a.line) + ": " + error;
       return false;
     }
@@ -130,7 +132,7 @@ bool ScriptRunner::Step(const ScriptAction& a, std::string& error) {
   }
   if (a.verb == "dump" && a.path.empty()) {
     for (engine::Scene* s : host_.Engine().Scenes().LoadedScenes())
-      for (auto& root : s->roots()) out_ << Describe(*root, true);
+      for (auto& root : s->roots()) out_ << host::Describe(*root, true);
     return true;
   }
   engine::GameObject* target = host_.Find(a.path);
@@ -139,15 +141,15 @@ bool ScriptRunner::Step(const ScriptAction& a, std::string& error) {
     return false;
   }
   if (a.verb == "dump") {
-    out_ << Describe(*target, false);
+    out_ << host::Describe(*target, false);
     return true;
   }
   // Each action is followed by one frame, so each tap is its own press as a finger makes it.
   const int repeats = a.verb == "tap" ? static_cast<int>(a.number) : 1;
   for (int i = 0; i < repeats; ++i) {
-    const bool ok = a.verb == "click" ? Click(*target, error)
-                    : a.verb == "type" ? Type(*target, a.text, error)
-                                       : Tap(*target, error);
+    const bool ok = a.verb == "click" ? host::Click(*target, error)
+                    : a.verb == "type" ? host::Type(*target, a.text, error)
+                                       : host::Tap(*target, error);
     if (!ok) return false;
     host_.PlayFrames(1);
   }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/game_host.h"
+#include "host/game_host.h"
 
 namespace app {
 
@@ -24,13 +24,13 @@ bool ParseScript(std::string_view source, std::vector<ScriptAction>& out, std::s
 
 class ScriptRunner {
  public:
-  ScriptRunner(GameHost& host, std::ostream& out) : host_(host), out_(out) {}
+  ScriptRunner(host::GameHost& host, std::ostream& out) : host_(host), out_(out) {}
   // Runs the actions in order; false with a message naming the line when one fails.
   bool Run(const std::vector<ScriptAction>& actions, std::string& error);
 
  private:
   bool Step(const ScriptAction& a, std::string& error);
-  GameHost& host_;
+  host::GameHost& host_;
   std::ostream& out_;
 };
 

@@ -14,9 +14,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/game_host.h"
 #include "frontend/draw.h"
 #include "frontend/renderer.h"
+#include "host/game_host.h"
 #include "platform/engine/log.h"
 #include "platform/engine/screen.h"
 #include "platform/ui/canvas.h"
@@ -164,7 +164,7 @@ ui::InputField* TypingField() {
 // One window playing the game: events in, frames, drawing and pacing.
 class WindowLoop {
  public:
-  WindowLoop(app::GameHost& host, const WindowOptions& options, SDL_Window* window, SDL_Renderer* sdl,
+  WindowLoop(host::GameHost& host, const WindowOptions& options, SDL_Window* window, SDL_Renderer* sdl,
              UiSession& session)
       : host_(host), options_(options), window_(window), sdl_(sdl), session_(session) {}
   // Returns the process exit status.
@@ -179,7 +179,7 @@ class WindowLoop {
   bool LimitReached() const;
   void UpdateTextInput();
 
-  app::GameHost& host_;
+  host::GameHost& host_;
   const WindowOptions& options_;
   SDL_Window* window_;
   SDL_Renderer* sdl_;
@@ -383,8 +383,9 @@ void WindowLoop::UpdateTextInput() {
 
 }  // namespace
 
-int RunWindow(app::GameHost& host, const WindowOptions& options) {
+int RunWindow(host::GameHost& host, const WindowOptions& options) {
   if (!host.Running()) {
+    if (host::StopRequested()) return 0;  // stopped while it booted: nothing to show
     engine::Log::Error("The window was not opened: the game is not running.");
     return 1;
   }
@@ -420,7 +421,7 @@ int RunWindow(app::GameHost& host, const WindowOptions& options) {
   return WindowLoop(host, options, window.get(), sdl.get(), session).Run();
 }
 
-bool RenderScreenshot(app::GameHost& host, const std::string& path, int width, int height,
+bool RenderScreenshot(host::GameHost& host, const std::string& path, int width, int height,
                       std::string& error) {
   if (!host.HasEngine() || !host.Running()) {
     error = "the game is not running";

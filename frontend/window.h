@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace app {
+namespace host {
 class GameHost;
 }
 
@@ -25,13 +25,13 @@ struct WindowOptions {
 // or the player closes the window. Closing the window quits the game (host.Quit()); otherwise the
 // game is left running for the caller to quit. Returns 0, or 1 when no window could be opened
 // (the reason is logged).
-int RunWindow(app::GameHost& host, const WindowOptions& options);
+int RunWindow(host::GameHost& host, const WindowOptions& options);
 
 // Draws the current UI tree of the booted game into a width × height PNG file with SDL's
 // software renderer. Without a running window this needs no display: SDL's display-less
 // ("dummy") video driver is used unless SDL_VIDEODRIVER names another. The engine's screen takes that size
 // first, as a window of that size would give it. Returns false with a message on failure.
-bool RenderScreenshot(app::GameHost& host, const std::string& path, int width, int height,
+bool RenderScreenshot(host::GameHost& host, const std::string& path, int width, int height,
                       std::string& error);
 
 }  // namespace frontend

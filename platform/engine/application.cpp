@@ -6,7 +6,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 
 #include "platform/engine/log.h"
 
@@ -38,7 +42,46 @@ std::function<void(const std::string&)>& Opener() {
   return opener;
 }
 
+// ISO 639-1 codes, as locales begin, and the engine's names of those languages.
+constexpr std::pair<std::string_view, std::string_view> kLocaleLanguages[] = {
+    {"af", "Afrikaans"},  {"ar", "Arabic"},     {"eu", "Basque"},        {"be", "Belarusian"},
+    {"bg", "Bulgarian"},  {"ca", "Catalan"},    {"zh", "Chinese"},       {"cs", "Czech"},
+    {"da", "Danish"},     {"nl", "Dutch"},      {"en", "English"},       {"et", "Estonian"},
+    {"fo", "Faroese"},    {"fi", "Finnish"},    {"fr", "French"},        {"de", "German"},
+    {"el", "Greek"},      {"he", "Hebrew"},     {"iw", "Hebrew"},        {"hi", "Hindi"},
+    {"hu", "Hungarian"},  {"is", "Icelandic"},  {"id", "Indonesian"},    {"in", "Indonesian"},
+    {"it", "Italian"},    {"ja", "Japanese"},   {"ko", "Korean"},        {"lv", "Latvian"},
+    {"lt", "Lithuanian"}, {"nb", "Norwegian"},  {"nn", "Norwegian"},     {"no", "Norwegian"},
+    {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},      {"ru", "Russian"},
+    {"hr", "SerboCroatian"}, {"sr", "SerboCroatian"}, {"bs", "SerboCroatian"}, {"sk", "Slovak"},
+    {"sl", "Slovenian"},  {"es", "Spanish"},    {"sv", "Swedish"},       {"th", "Thai"},
+    {"tr", "Turkish"},    {"uk", "Ukrainian"},
+};
+
+// The language part of a locale: "pt" of "pt_BR.UTF-8", "sr" of "sr_RS@latin".
+std::string_view LocaleCode(std::string_view locale) { return locale.substr(0, locale.find_first_of("_.@")); }
+
+bool NamesNoLanguage(std::string_view locale) {
+  const std::string_view code = LocaleCode(locale);
+  return code.empty() || code == "C" || code == "POSIX";
+}
+
 }  // namespace
+
+std::string LanguageOfLocale(std::string_view locale) {
+  if (NamesNoLanguage(locale)) return "English";
+  std::string code(LocaleCode(locale));
+  for (char& ch : code) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  for (const auto& [iso, name] : kLocaleLanguages)
+    if (code == iso) return std::string(name);
+  return "Unknown";
+}
+
+std::string ReadSystemLanguage() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* locale = std::getenv(variable); locale && !NamesNoLanguage(locale)) return LanguageOfLocale(locale);
+  return "English";
+}
 
 bool Application::IsOpenableUrl(std::string_view url) {
   for (std::string_view scheme : {"http://", "https://", "mailto:", "market://"}) {

@@ -29,6 +29,13 @@ struct Application {
   static void SetUrlOpener(std::function<void(const std::string&)> opener);
 };
 
+// The device language as the engine names it ("German", "Portuguese", "Unknown" for one it has no
+// name for), from a locale such as "de_DE.UTF-8"; the C and POSIX locales speak "English".
+std::string LanguageOfLocale(std::string_view locale);
+// The device language of this process: the locale of the first of LC_ALL, LC_MESSAGES and LANG
+// that is set and is neither "C" nor "POSIX"; "English" when none is.
+std::string ReadSystemLanguage();
+
 // True when a network interface other than loopback is up with an address.
 bool ProbeNetworkInterfaces();
 

@@ -1,23 +1,18 @@
 // The front end drawn offscreen into PNGs, and a real window under Xvfb taking a mouse click.
 #include <SDL.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
 #include <stb/stb_image.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/game_host.h"
 #include "frontend/draw.h"
 #include "frontend/window.h"
+#include "host/game_host.h"
 #include "platform/charts/chart_view.h"
 #include "platform/engine/screen.h"
 #include "platform/ui/canvas.h"
@@ -26,6 +21,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "tests/support/harness.h"
+#include "tests/support/processes.h"
 
 // libdbus, which SDL's X11 driver starts, keeps a buffer until the process ends.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
@@ -39,14 +35,14 @@ using engine::Rect;
 class TestGame {
  public:
   TestGame(std::function<void(engine::GameObject& canvas)> build, bool headless = true) {
-    app::HostConfig config;
+    host::HostConfig config;
     config.saveDir = temp_.Path().string();
     config.dataDir = std::string(GM_SOURCE_DIR) + "/data";
     config.offline = true;
     config.seed = 1;
     config.headless = headless;
     config.logToFile = false;
-    host_ = std::make_unique<app::GameHost>(config);
+    host_ = std::make_unique<host::GameHost>(config);
     host_->Boot();
     host_->Engine().Scenes().Register("FrontendTest", [build](engine::Scene& scene) {
       engine::GameObject& root = scene.CreateGameObject("TestCanvas", true);
@@ -58,11 +54,11 @@ class TestGame {
     host_->Engine().Scenes().LoadSceneAsync("FrontendTest");
     host_->PlayFrames(2);
   }
-  app::GameHost& Host() { return *host_; }
+  host::GameHost& Host() { return *host_; }
 
  private:
   testsupport::TempDir temp_;
-  std::unique_ptr<app::GameHost> host_;
+  std::unique_ptr<host::GameHost> host_;
 };
 
 // A child of parent laid out at a rect given in the parent's pixels from its lower-left corner.
@@ -254,63 +250,6 @@ TEST(ScreenshotErrors, ReportsAFileThatCannotBeWritten) {
 
 // ---- The window under Xvfb ------------------------------------------------------------------
 
-// An X server of the test's own on a display it picks itself; stopped with the test.
-class Xvfb {
- public:
-  Xvfb() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      const int null = open("/dev/null", O_WRONLY);
-      dup2(null, STDOUT_FILENO);
-      dup2(null, STDERR_FILENO);
-      const std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x1200x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    // Xvfb writes its display number once it accepts connections; give it two seconds.
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    char c = 0;
-    while (poll(&p, 1, 2000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (!number.empty()) display_ = ":" + number;
-  }
-  ~Xvfb() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  const std::string& Display() const { return display_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
-
-// Sets an environment variable for the scope, then puts back what was there.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 // Clicks like a player would: pushes an SDL mouse press and release at the target's centre
 // in the window's second frame.
 class SyntheticClick : public engine::Behaviour {
@@ -337,14 +276,14 @@ class SyntheticClick : public engine::Behaviour {
 };
 
 TEST(Window, MouseClickReachesAButton) {
-  Xvfb x;
+  testsupport::Xvfb x;
   if (x.Display().empty()) GTEST_SKIP() << "Xvfb could not be started";
-  ScopedEnv display("DISPLAY", x.Display());
-  ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+  testsupport::ScopedEnv display("DISPLAY", x.Display());
+  testsupport::ScopedEnv driver("SDL_VIDEODRIVER", "x11");
   // Xvfb has no GPU: "accelerated" would be Mesa's software rasteriser, whose JIT threads and
   // leaks swamp the sanitizer run. SDL's own software renderer takes the same code path here.
-  ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
-  ScopedEnv framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
+  testsupport::ScopedEnv renderer("SDL_RENDER_DRIVER", "software");
+  testsupport::ScopedEnv framebuffer("SDL_FRAMEBUFFER_ACCELERATION", "0");
 
   int clicks = 0;
   TestGame game(

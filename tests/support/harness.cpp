@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "app/interaction.h"
+#include "host/interaction.h"
 
 namespace testsupport {
 
@@ -32,7 +32,7 @@ GameHarness::GameHarness(HarnessOptions o) {
   } else {
     saveDir_ = o.saveDir;
   }
-  app::HostConfig c;
+  host::HostConfig c;
   c.saveDir = saveDir_;
   c.dataDir = std::string(GM_SOURCE_DIR) + "/data";
   c.seed = o.seed;
@@ -41,7 +41,8 @@ GameHarness::GameHarness(HarnessOptions o) {
   c.simulatedClock = true;
   c.startUtc = o.start;
   c.logToFile = false;
-  host_ = std::make_unique<app::GameHost>(c);
+  c.systemLanguage = o.systemLanguage;
+  host_ = std::make_unique<host::GameHost>(c);
 }
 
 GameHarness::~GameHarness() { host_.reset(); }
@@ -69,10 +70,10 @@ bool GameHarness::Act(const std::string& path,
   return ok;
 }
 
-bool GameHarness::Tap(const std::string& path) { return Act(path, app::Tap); }
-bool GameHarness::Click(const std::string& path) { return Act(path, app::Click); }
+bool GameHarness::Tap(const std::string& path) { return Act(path, host::Tap); }
+bool GameHarness::Click(const std::string& path) { return Act(path, host::Click); }
 bool GameHarness::Type(const std::string& path, const std::string& text) {
-  return Act(path, [&](engine::GameObject& g, std::string& e) { return app::Type(g, text, e); });
+  return Act(path, [&](engine::GameObject& g, std::string& e) { return host::Type(g, text, e); });
 }
 
 }  // namespace testsupport

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game_host.h"
+#include "host/game_host.h"
 #include "platform/engine/log.h"
 
 namespace testsupport {
@@ -31,6 +31,9 @@ struct HarnessOptions {
   uint64_t seed = 1;
   base::DateTime start = base::DateTime::FromCivil(2026, 3, 2, 9, 0, 0);
   std::string saveDir;  // empty: a temporary folder
+  // The device language; English whatever the locale of the machine running the tests, and
+  // read from the locale when empty.
+  std::string systemLanguage = "English";
 };
 
 class GameHarness {
@@ -73,7 +76,7 @@ class GameHarness {
   engine::LogCapture& Logs() { return logs_; }
   const std::string& SaveDir() const { return saveDir_; }
   std::filesystem::path SaveFile(const std::string& name) const { return std::filesystem::path(saveDir_) / name; }
-  app::GameHost& Host() { return *host_; }
+  host::GameHost& Host() { return *host_; }
   engine::Engine& Engine() { return host_->Engine(); }
 
  private:
@@ -81,7 +84,7 @@ class GameHarness {
   std::unique_ptr<TempDir> temp_;
   std::string saveDir_;
   engine::LogCapture logs_;
-  std::unique_ptr<app::GameHost> host_;
+  std::unique_ptr<host::GameHost> host_;
   std::string lastError_;
 };
 

@@ -91,4 +91,16 @@ TEST_F(ObjectsFixture, UrlOpenerAcceptsOnlyKnownSchemes) {
   Application::SetUrlOpener(nullptr);
 }
 
+TEST(Application, TheLanguageOfALocale) {
+  struct Case {
+    const char* locale;
+    const char* language;
+  } cases[] = {{"de_DE.UTF-8", "German"},   {"pt_BR", "Portuguese"},    {"pt_PT.UTF-8", "Portuguese"},
+               {"es_MX", "Spanish"},        {"ja_JP.eucJP", "Japanese"}, {"EN_us", "English"},
+               {"sr_RS@latin", "SerboCroatian"}, {"uk_UA.UTF-8", "Ukrainian"}, {"zh_CN", "Chinese"},
+               {"xx_YY", "Unknown"},         {"C", "English"},           {"C.UTF-8", "English"},
+               {"POSIX", "English"},         {"", "English"}};
+  for (const Case& c : cases) EXPECT_EQ(LanguageOfLocale(c.locale), c.language) << c.locale;
+}
+
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "platform/engine/object.h"
 
-namespace app {
+namespace host {
 
 // Pointer down and up at the object's centre (what a finger on the screen does).
 bool Tap(engine::GameObject& target, std::string& error);
@@ -16,4 +16,4 @@ bool Type(engine::GameObject& target, const std::string& text, std::string& erro
 // The object's active state and the texts under it; with `tree`, every descendant with its path.
 std::string Describe(const engine::GameObject& target, bool tree);
 
-}  // namespace app
+}  // namespace host

@@ -1,11 +1,11 @@
-#include "app/interaction.h"
+#include "host/interaction.h"
 
 #include <sstream>
 
 #include "platform/ui/describe.h"
 #include "platform/ui/event_system.h"
 
-namespace app {
+namespace host {
 namespace {
 
 ui::EventSystem* Events(std::string& error) {
@@ -55,4 +55,4 @@ std::string Describe(const engine::GameObject& target, bool tree) {
   return out.str();
 }
 
-}  // namespace app
+}  // namespace host

@@ -1,6 +1,13 @@
-#include "app/game_host.h"
+#include "host/game_host.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "core/signals/signal_bus.h"
 #include "platform/di/di.h"
@@ -9,12 +16,51 @@
 #include "platform/engine/resources.h"
 #include "scenes/scenes.h"
 
-namespace app {
+namespace host {
+namespace {
+
+std::optional<base::DateTime> ReadStoppedClock(const std::string& saveDir) {
+  std::ifstream in(std::filesystem::path(saveDir) / kStoppedClockFile);
+  std::string text;
+  if (!(in >> text)) return std::nullopt;
+  return base::DateTime::ParseIso8601(text);
+}
+
+// Passes a file step's result on; a failure names the step, the path and the system's reason.
+bool Check(bool ok, const char* what, const std::string& path, std::string& error) {
+  if (!ok) error = std::string(what) + " '" + path + "': " + std::strerror(errno);
+  return ok;
+}
+
+bool WriteSynced(const std::string& path, const std::string& text, std::string& error) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (!Check(fd >= 0, "can't create", path, error)) return false;
+  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
+  return Check(::close(fd) == 0 && written, "can't write", path, error);
+}
+
+// A new note is written whole beside the old one and then renamed over it, so a crash at any
+// point leaves one readable note.
+bool WriteStoppedClock(const std::string& saveDir, base::DateTime at, std::string& error) {
+  const std::filesystem::path file = std::filesystem::path(saveDir) / kStoppedClockFile;
+  const std::string temp = file.string() + ".tmp";
+  if (!WriteSynced(temp, at.ToIso8601() + "\n", error)) return false;
+  if (!Check(std::rename(temp.c_str(), file.c_str()) == 0, "can't replace", file.string(), error)) return false;
+  const int folder = ::open(saveDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool synced = folder >= 0 && ::fsync(folder) == 0;
+  if (folder >= 0) ::close(folder);
+  return Check(synced, "can't sync the folder", saveDir, error);
+}
+
+}  // namespace
 
 GameHost::GameHost(HostConfig config) : config_(std::move(config)) {
   if (config_.simulatedClock) {
-    clock_ = std::make_unique<engine::ManualClock>(
-        config_.startUtc.value_or(engine::SystemClock().UtcNow()));
+    base::DateTime start = config_.startUtc.value_or(engine::SystemClock().UtcNow());
+    if (config_.resumeClock)
+      if (const std::optional<base::DateTime> stopped = ReadStoppedClock(config_.saveDir); stopped && *stopped > start)
+        start = *stopped;
+    clock_ = std::make_unique<engine::ManualClock>(start);
   } else {
     clock_ = std::make_unique<engine::OffsetClock>();
   }
@@ -37,6 +83,7 @@ void GameHost::Boot() {
   ec2.seed = config_.seed;
   ec2.offline = config_.offline;
   ec2.headless = config_.headless;
+  ec2.systemLanguage = config_.systemLanguage.empty() ? engine::ReadSystemLanguage() : config_.systemLanguage;
   engine_ = std::make_unique<engine::Engine>(ec2);
   if (!config_.offline && !engine::ProbeNetworkInterfaces())
     engine_->SetReachabilityOverride(engine::NetworkReachability::NotReachable);
@@ -96,6 +143,9 @@ void GameHost::Quit() {
   engine_->Quit();
   project_.reset();
   engine_.reset();
+  if (std::string error; config_.simulatedClock && config_.resumeClock &&
+                         !WriteStoppedClock(config_.saveDir, clock_->UtcNow(), error))
+    engine::Log::Warning("The simulated clock's time was not kept: " + error);
   // The bus is static: a handler left by this run must not hear the next one.
   SignalBusLogic::SignalBusRegistry::ClearAll();
   engine::Log::SetFile("");
@@ -116,4 +166,4 @@ engine::GameObject* GameHost::Find(std::string_view path) const {
   return nullptr;
 }
 
-}  // namespace app
+}  // namespace host

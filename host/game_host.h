@@ -4,9 +4,11 @@
 // so every face of the game runs the same boot and the same frames.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "host/stop_signals.h"
 #include "platform/base/datetime.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/engine.h"
@@ -18,7 +20,10 @@ namespace DIInstallers {
 class ProjectInstaller;
 }
 
-namespace app {
+namespace host {
+
+// The file in the save folder where a resumed simulated clock notes the time it stopped at.
+inline constexpr const char* kStoppedClockFile = "simulated_clock.txt";
 
 struct HostConfig {
   std::string saveDir;
@@ -30,8 +35,13 @@ struct HostConfig {
   // otherwise the system clocks run, plus whatever AdvanceClock added.
   bool simulatedClock = true;
   std::optional<base::DateTime> startUtc;  // simulated clock start; default: the system time
+  // A simulated clock goes on from where the last such run on this save folder stopped (so the
+  // saves of a --fast run never lie ahead of the next one's clock), but never starts behind the
+  // system time.
+  bool resumeClock = false;
   double frameStep = 1.0 / 60.0;           // play time per simulated frame
   bool logToFile = true;                   // gildmoor.log in the save folder
+  std::string systemLanguage;              // the device language; empty: read from the locale
   // Changes the project installer's editor values before it runs (tests point the time service
   // at a loopback server this way).
   std::function<void(DIInstallers::ProjectInstaller&)> configureProject;
@@ -46,7 +56,10 @@ class GameHost {
 
   // Starts the game: a new engine and project services, then "BootScene".
   void Boot();
-  bool Running() const { return engine_ && !engine_->HasQuit() && !engine_->QuitRequested(); }
+  // False once the game quit, asked to quit, or a stop signal came.
+  bool Running() const {
+    return engine_ && !engine_->HasQuit() && !engine_->QuitRequested() && !StopRequested();
+  }
 
   // Plays frames until the boot scene has handed over to the main scene; false when that does
   // not happen within `maxSeconds` of play.
@@ -62,7 +75,8 @@ class GameHost {
   void AdvanceClock(double seconds);
   void Pause();
   void Resume();
-  // Quits the game (callbacks, saves, teardown) and frees the engine.
+  // Quits the game (callbacks, saves, teardown) and frees the engine; a resumed clock notes
+  // where it stopped.
   void Quit();
   // Quit if running, then boot again on the same save folder; the clock keeps its time.
   void Restart();
@@ -81,4 +95,4 @@ class GameHost {
   std::unique_ptr<di::ProjectContext> project_;
 };
 
-}  // namespace app
+}  // namespace host
