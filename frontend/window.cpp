@@ -9,6 +9,8 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -60,6 +62,146 @@ class VideoSubsystem {
   bool up_ = false;
 };
 
+// ---- submitting ImGui's draw data to SDL --------------------------------------------------------
+//
+// Every box of the UI is a fan of triangles of one colour. SDL's software renderer draws a
+// triangle pixel by pixel through its texture path, many times slower than it fills a
+// rectangle, so there a large convex fan of one solid colour is filled as one rectangle per
+// pixel row (pixel centres inside, as the triangles would cover them); everything else goes to
+// SDL_RenderGeometryRaw in order.
+
+constexpr float kMinRowFillArea = 1024;  // px²: smaller fans are cheaper as triangles
+
+struct SolidFan {
+  ImU32 color = 0;
+  int triangles = 0;
+  std::vector<ImVec2> outline;  // centre first, then the rim in order
+};
+
+// The fan of solid (untextured) triangles of one colour that starts at index k, if any: each
+// next triangle shares the centre and the previous triangle's last rim vertex.
+std::optional<SolidFan> SolidFanAt(const ImDrawVert* vtx, const ImDrawIdx* idx, unsigned k, unsigned count,
+                                   ImVec2 white) {
+  auto solid = [&](ImDrawIdx i, ImU32 color) {
+    return vtx[i].col == color && vtx[i].uv.x == white.x && vtx[i].uv.y == white.y;
+  };
+  const ImU32 color = vtx[idx[k]].col;
+  if (!solid(idx[k], color) || !solid(idx[k + 1], color) || !solid(idx[k + 2], color)) return std::nullopt;
+  SolidFan fan{color, 1, {vtx[idx[k]].pos, vtx[idx[k + 1]].pos, vtx[idx[k + 2]].pos}};
+  for (unsigned t = k + 3; t + 2 < count; t += 3) {
+    if (idx[t] != idx[k] || idx[t + 1] != idx[t - 1] || !solid(idx[t + 2], color)) break;
+    fan.outline.push_back(vtx[idx[t + 2]].pos);
+    ++fan.triangles;
+  }
+  return fan;
+}
+
+bool IsConvex(const std::vector<ImVec2>& polygon) {
+  int sign = 0;
+  const size_t n = polygon.size();
+  for (size_t i = 0; i < n; ++i) {
+    const ImVec2 a = polygon[i], b = polygon[(i + 1) % n], c = polygon[(i + 2) % n];
+    const float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+    if (cross == 0) continue;
+    const int s = cross > 0 ? 1 : -1;
+    if (sign != 0 && s != sign) return false;
+    sign = s;
+  }
+  return sign != 0;
+}
+
+ImVec4 Bounds(const std::vector<ImVec2>& points) {
+  ImVec4 b{FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX};
+  for (ImVec2 p : points) b = {std::min(b.x, p.x), std::min(b.y, p.y), std::max(b.z, p.x), std::max(b.w, p.y)};
+  return b;
+}
+
+bool WorthFillingByRows(const SolidFan& fan) {
+  const ImVec4 b = Bounds(fan.outline);
+  return (b.z - b.x) * (b.w - b.y) >= kMinRowFillArea && IsConvex(fan.outline);
+}
+
+// Fills a convex polygon one rectangle per pixel row.
+void FillByRows(SDL_Renderer* sdl, const SolidFan& fan, std::vector<SDL_Rect>& rows) {
+  const ImVec4 b = Bounds(fan.outline);
+  const float minY = b.y, maxY = b.w;
+  rows.clear();
+  const size_t n = fan.outline.size();
+  for (int y = static_cast<int>(std::ceil(minY - 0.5f)); static_cast<float>(y) + 0.5f < maxY; ++y) {
+    const float centre = static_cast<float>(y) + 0.5f;
+    float left = FLT_MAX, right = -FLT_MAX;
+    for (size_t i = 0; i < n; ++i) {
+      const ImVec2 a = fan.outline[i], b = fan.outline[(i + 1) % n];
+      if ((a.y <= centre) == (b.y <= centre)) continue;  // the edge does not cross this row
+      const float x = a.x + (centre - a.y) * (b.x - a.x) / (b.y - a.y);
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    const int x0 = static_cast<int>(std::ceil(left - 0.5f)), x1 = static_cast<int>(std::ceil(right - 0.5f));
+    if (x1 > x0) rows.push_back({x0, y, x1 - x0, 1});
+  }
+  if (rows.empty()) return;
+  const ImU32 c = fan.color;
+  // Opaque fills need no blending, and SDL fills unblended rectangles far faster.
+  const bool opaque = ((c >> IM_COL32_A_SHIFT) & 0xFF) == 0xFF;
+  SDL_SetRenderDrawBlendMode(sdl, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(sdl, static_cast<Uint8>(c >> IM_COL32_R_SHIFT), static_cast<Uint8>(c >> IM_COL32_G_SHIFT),
+                         static_cast<Uint8>(c >> IM_COL32_B_SHIFT), static_cast<Uint8>(c >> IM_COL32_A_SHIFT));
+  SDL_RenderFillRects(sdl, rows.data(), static_cast<int>(rows.size()));
+}
+
+// With rowFills false every triangle goes to SDL as it is (what a GPU renderer prefers).
+void SubmitDrawData(SDL_Renderer* sdl, const ImDrawData& data, bool rowFills) {
+  const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+  const float width = data.DisplaySize.x, height = data.DisplaySize.y;
+  std::vector<SDL_Rect> rows;
+  SDL_RenderSetViewport(sdl, nullptr);
+  for (int n = 0; n < data.CmdListsCount; ++n) {
+    const ImDrawList& list = *data.CmdLists[n];
+    for (const ImDrawCmd& cmd : list.CmdBuffer) {
+      if (cmd.UserCallback) {
+        if (cmd.UserCallback != ImDrawCallback_ResetRenderState) cmd.UserCallback(&list, &cmd);
+        continue;
+      }
+      const float x0 = std::max(cmd.ClipRect.x - data.DisplayPos.x, 0.0f);
+      const float y0 = std::max(cmd.ClipRect.y - data.DisplayPos.y, 0.0f);
+      const float x1 = std::min(cmd.ClipRect.z - data.DisplayPos.x, width);
+      const float y1 = std::min(cmd.ClipRect.w - data.DisplayPos.y, height);
+      if (x1 <= x0 || y1 <= y0) continue;
+      const SDL_Rect clip{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                          static_cast<int>(y1 - y0)};
+      SDL_RenderSetClipRect(sdl, &clip);
+      const ImDrawVert* vtx = list.VtxBuffer.Data + cmd.VtxOffset;
+      const ImDrawIdx* idx = list.IdxBuffer.Data + cmd.IdxOffset;
+      const int vertices = list.VtxBuffer.Size - static_cast<int>(cmd.VtxOffset);
+      auto triangles = [&](unsigned from, unsigned to) {
+        if (to <= from) return;
+        SDL_RenderGeometryRaw(sdl, static_cast<SDL_Texture*>(cmd.GetTexID()), &vtx->pos.x, sizeof(ImDrawVert),
+                              reinterpret_cast<const SDL_Color*>(&vtx->col), sizeof(ImDrawVert), &vtx->uv.x,
+                              sizeof(ImDrawVert), vertices, idx + from, static_cast<int>(to - from),
+                              sizeof(ImDrawIdx));
+      };
+      unsigned pending = 0, k = 0;
+      while (rowFills && k + 2 < cmd.ElemCount) {
+        const std::optional<SolidFan> fan = SolidFanAt(vtx, idx, k, cmd.ElemCount, white);
+        if (!fan) {
+          k += 3;
+          continue;
+        }
+        const unsigned end = k + 3 * static_cast<unsigned>(fan->triangles);
+        if (WorthFillingByRows(*fan)) {
+          triangles(pending, k);  // what lies beneath first
+          FillByRows(sdl, *fan, rows);
+          pending = end;
+        }
+        k = end;
+      }
+      triangles(pending, cmd.ElemCount);
+    }
+  }
+  SDL_RenderSetClipRect(sdl, nullptr);
+}
+
 // An ImGui context that draws the UI tree through one SDL renderer.
 class UiSession {
  public:
@@ -69,11 +211,17 @@ class UiSession {
   ~UiSession();
   // With a window the SDL2 platform backend runs too (frame timing); offscreen it needs none.
   bool Start(SDL_Window* window, SDL_Renderer* sdl, std::string& error);
-  // Draws the UI into the renderer's current target, width × height pixels.
-  void Draw(engine::Engine& engine, int width, int height);
+  // Draws the UI into the renderer's current target, width × height pixels, unless `always` is
+  // false and the window shows exactly that already (nothing then needs presenting, which spares
+  // the rasteriser while the game is at rest). True when it drew.
+  bool Draw(engine::Engine& engine, int width, int height, bool always);
 
  private:
+  // Whether the draw data just built is the window's last drawn frame (kept in `building_`).
+  bool InWindowAlready(const ImDrawData& data);
   SDL_Renderer* sdl_ = nullptr;
+  bool software_ = false;
+  std::vector<char> inWindow_, building_;  // the draw data the window shows, and this frame's
   ImGuiContext* context_ = nullptr;
   bool platformBackend_ = false;
   bool rendererBackend_ = false;
@@ -82,6 +230,8 @@ class UiSession {
 
 bool UiSession::Start(SDL_Window* window, SDL_Renderer* sdl, std::string& error) {
   sdl_ = sdl;
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   // Text is rasterised at a few sizes and scaled; linear filtering keeps it smooth. SDL reads
   // this when textures are made.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -106,7 +256,24 @@ UiSession::~UiSession() {
   ImGui::DestroyContext(context_);
 }
 
-void UiSession::Draw(engine::Engine& engine, int width, int height) {
+bool UiSession::InWindowAlready(const ImDrawData& data) {
+  building_.clear();
+  auto append = [this](const auto& v) {
+    const char* bytes = reinterpret_cast<const char*>(v.Data);
+    building_.insert(building_.end(), bytes, bytes + v.size_in_bytes());
+  };
+  const char* size = reinterpret_cast<const char*>(&data.DisplaySize);
+  building_.insert(building_.end(), size, size + sizeof(data.DisplaySize));
+  // ImGui zero-fills its commands, so their bytes compare as their values do.
+  for (int i = 0; i < data.CmdListsCount; ++i) {
+    append(data.CmdLists[i]->CmdBuffer);
+    append(data.CmdLists[i]->VtxBuffer);
+    append(data.CmdLists[i]->IdxBuffer);
+  }
+  return building_ == inWindow_;
+}
+
+bool UiSession::Draw(engine::Engine& engine, int width, int height, bool always) {
   ImGui_ImplSDLRenderer_NewFrame();  // makes the font texture the first time
   if (platformBackend_) ImGui_ImplSDL2_NewFrame();
   ImGuiIO& io = ImGui::GetIO();
@@ -118,9 +285,12 @@ void UiSession::Draw(engine::Engine& engine, int width, int height) {
   ImGui::NewFrame();
   renderer_->Draw(engine, *ImGui::GetBackgroundDrawList(), static_cast<float>(height));
   ImGui::Render();
+  if (InWindowAlready(*ImGui::GetDrawData()) && !always) return false;
+  if (!SDL_GetRenderTarget(sdl_)) std::swap(building_, inWindow_);  // not into a texture
   SDL_SetRenderDrawColor(sdl_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
   SDL_RenderClear(sdl_);
-  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+  SubmitDrawData(sdl_, *ImGui::GetDrawData(), software_);
+  return true;
 }
 
 // Draws the UI into a texture of that size and writes it as a PNG.
@@ -136,7 +306,7 @@ bool SavePng(SDL_Renderer* sdl, UiSession& session, engine::Engine& engine, int 
     error = std::string("the renderer can't draw into a texture: ") + SDL_GetError();
     return false;
   }
-  session.Draw(engine, width, height);
+  session.Draw(engine, width, height, true);
   std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
   const int read = SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);
   SDL_SetRenderTarget(sdl, previous);
@@ -188,6 +358,7 @@ class WindowLoop {
   bool closed_ = false;
   bool minimized_ = false;
   bool textInput_ = false;
+  bool redraw_ = true;  // the window's content was lost or resized: draw even an unchanged frame
   std::map<SDL_FingerID, int> fingers_;  // touches down, by the pointer id each drives
   double played_ = 0;
   int64_t frames_ = 0;
@@ -219,8 +390,8 @@ int WindowLoop::Run() {
     played_ += dt;
     ++frames_;
     UpdateTextInput();
-    session_.Draw(host_.Engine(), width_, height_);
-    SDL_RenderPresent(sdl_);
+    if (session_.Draw(host_.Engine(), width_, height_, redraw_)) SDL_RenderPresent(sdl_);
+    redraw_ = false;
     if (!options_.fast) {
       // Vsync may already have waited; sleep off what is left of the frame so an idle game
       // doesn't spin a core.
@@ -358,6 +529,7 @@ void WindowLoop::HandleWindowEvent(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_SHOWN:
       if (minimized_) host_.Resume();
       minimized_ = false;
+      redraw_ = true;
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -365,6 +537,10 @@ void WindowLoop::HandleWindowEvent(const SDL_WindowEvent& e) {
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       SyncScreen();
+      redraw_ = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      redraw_ = true;
       break;
     default:
       break;
@@ -402,11 +578,16 @@ int RunWindow(host::GameHost& host, const WindowOptions& options) {
     return 1;
   }
   SDL_SetWindowMinimumSize(window.get(), kMinimumWidth, kMinimumHeight);
-  const Uint32 vsync = options.fast ? 0 : SDL_RENDERER_PRESENTVSYNC;
-  RendererPtr sdl(
-      SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
-  if (!sdl)
-    sdl.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+  // SDL's software renderer draws this phone-sized 2D UI in a few milliseconds, and only frames
+  // that changed are drawn, while a GL renderer may well be a software one too (as under a
+  // virtual display) that keeps a dozen threads busy. SDL would otherwise probe GL to decide how
+  // to put the software frames on screen; the window's own framebuffer is what they need.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  RendererPtr sdl(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+  if (!sdl) {
+    const Uint32 vsync = options.fast ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    sdl.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync));
+  }
   if (!sdl) {
     engine::Log::Error(std::string("The window has no renderer: ") + SDL_GetError());
     return 1;

@@ -129,12 +129,14 @@ void Engine::ForEachAwakeBehaviour(const std::function<void(Behaviour&)>& fn) {
 void Engine::Destroy(GameObject* go) {
   if (!go || go->destroyPending_) return;
   go->destroyPending_ = true;
+  go->MarkTreeChanged();
   destroyObjects_.emplace_back(go);
 }
 
 void Engine::Destroy(Component* c) {
   if (!c || c->destroyPending_ || c == &c->gameObject().transform()) return;
   c->destroyPending_ = true;
+  c->gameObject().ComponentsChanged();
   destroyComponents_.emplace_back(c);
 }
 
@@ -167,6 +169,7 @@ void Engine::DestroyNow(GameObject& go) {
   go.activeInHierarchy_ = false;
   for (auto& ch : go.children_) TearDownTree(*ch);
   for (auto& c : go.components_) DestroyComponentNow(*c);
+  go.MarkTreeChanged();
   auto& list = go.SiblingList();
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &go; });
   if (it != list.end()) list.erase(it);  // frees the tree; tokens expire
@@ -180,9 +183,11 @@ void Engine::RunDestroys() {
       Component* c = ref.get();
       if (!c) continue;
       DestroyComponentNow(*c);
-      auto& list = c->gameObject().components_;
+      GameObject& owner = c->gameObject();
+      auto& list = owner.components_;
       auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
       if (it != list.end()) list.erase(it);
+      owner.ComponentsChanged();
     }
     auto objs = std::move(destroyObjects_);
     destroyObjects_.clear();

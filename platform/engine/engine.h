@@ -13,6 +13,8 @@
 //  - A disabled behaviour or inactive object gets no Update, FixedUpdate or LateUpdate.
 //  - Deactivating an object calls OnDisable and stops its behaviours' routines; disabling one
 //    behaviour calls OnDisable but keeps its routines running.
+//  - Moving an active object to another parent, where it stays active, calls
+//    OnTransformParentChanged on the enabled behaviours of it and of everything under it.
 //  - Destroy is deferred to the end of the frame: OnDisable (if enabled), then OnDestroy (if it
 //    was awake), children before parents; its routines stop and Ref<T> handles turn null.
 //

@@ -17,6 +17,7 @@ const std::string& Component::name() const { return gameObject_->name(); }
 void Behaviour::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
+  gameObject().MarkTreeChanged();
   if (!IsAwake() || !gameObject().activeInHierarchy() || !Engine::HasCurrent()) return;
   Engine& e = Engine::Current();
   if (e.LifecycleSuspended()) return;
@@ -35,7 +36,15 @@ void Behaviour::StopAllCoroutines() { Engine::Current().StopRoutinesOf(*this); }
 
 // ---- GameObject -----------------------------------------------------------------------------
 
-GameObject::GameObject(std::string name, Scene* scene, bool rect) : name_(std::move(name)), scene_(scene) {
+namespace {
+uint64_t NextTreeVersion() {
+  static uint64_t last = 0;
+  return ++last;
+}
+}  // namespace
+
+GameObject::GameObject(std::string name, Scene* scene, bool rect)
+    : name_(std::move(name)), scene_(scene), treeVersion_(NextTreeVersion()), isRect_(rect) {
   std::unique_ptr<Component> t;
   if (rect) t = std::make_unique<RectTransform>();
   else t = std::make_unique<Transform>();
@@ -45,7 +54,26 @@ GameObject::GameObject(std::string name, Scene* scene, bool rect) : name_(std::m
   components_.push_back(std::move(t));
 }
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* GameObject::rectTransform() const {
+  return isRect_ ? static_cast<RectTransform*>(transform_) : nullptr;
+}
+
+uint64_t GameObject::TreeVersion() const {
+  const GameObject* top = this;
+  while (top->parent_) top = top->parent_;
+  return top->treeVersion_;
+}
+
+void GameObject::MarkTreeChanged() {
+  GameObject* top = this;
+  while (top->parent_) top = top->parent_;
+  top->treeVersion_ = NextTreeVersion();
+}
+
+void GameObject::ComponentsChanged() {
+  lookups_.clear();
+  MarkTreeChanged();
+}
 
 GameObject* GameObject::GetChild(int i) const {
   if (i < 0 || i >= childCount()) return nullptr;
@@ -71,6 +99,7 @@ void GameObject::SetSiblingIndex(int index) {
   list.erase(list.begin() + cur);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, std::move(self));
+  if (index != cur) MarkTreeChanged();
 }
 
 void GameObject::SetScene(Scene* s) {
@@ -86,10 +115,12 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   auto& from = SiblingList();
   auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == this; });
   if (it == from.end()) return;
+  MarkTreeChanged();
   std::unique_ptr<GameObject> self = std::move(*it);
   from.erase(it);
   const bool wasActive = activeInHierarchy_;
   parent_ = newParent;
+  MarkTreeChanged();
   if (newParent) {
     SetScene(newParent->scene_);
     newParent->children_.push_back(std::move(self));
@@ -98,7 +129,10 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   }
   if (worldPositionStays) transform_->SetPosition(world);
   const bool nowActive = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
-  if (nowActive == wasActive) return;
+  if (nowActive == wasActive) {
+    if (nowActive) NotifyParentChanged();
+    return;
+  }
   if (Engine::HasCurrent() && !Engine::Current().LifecycleSuspended() && scene_->isLoaded()) {
     if (nowActive) {
       RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
@@ -112,6 +146,13 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   }
 }
 
+void GameObject::NotifyParentChanged() {
+  Ref<GameObject> self(this);
+  for (size_t i = 0; i < components_.size() && self; ++i)
+    if (auto* b = dynamic_cast<Behaviour*>(components_[i].get()); b && b->enableApplied_) b->OnTransformParentChanged();
+  for (size_t i = 0; i < children_.size() && self; ++i) children_[i]->NotifyParentChanged();
+}
+
 void GameObject::RefreshActiveInHierarchy(bool parentActive) {
   activeInHierarchy_ = activeSelf_ && parentActive;
   for (auto& c : children_) c->RefreshActiveInHierarchy(activeInHierarchy_);
@@ -121,6 +162,7 @@ void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   const bool parentActive = !parent_ || parent_->activeInHierarchy_;
   activeSelf_ = value;
+  MarkTreeChanged();
   const bool live = Engine::HasCurrent() && !Engine::Current().LifecycleSuspended() && scene_ && scene_->isLoaded();
   if (!parentActive || !live) {
     RefreshActiveInHierarchy(parentActive);
@@ -141,6 +183,7 @@ GameObject& GameObject::CreateChild(std::string name, bool rect) {
   child->activeInHierarchy_ = activeInHierarchy_;
   GameObject& ref = *child;
   children_.push_back(std::move(child));
+  MarkTreeChanged();
   return ref;
 }
 
@@ -172,6 +215,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   c->gameObject_ = this;
   Component& ref = *c;
   components_.push_back(std::move(c));
+  ComponentsChanged();
   if (activeInHierarchy_ && scene_ && scene_->isLoaded() && Engine::HasCurrent() &&
       !Engine::Current().LifecycleSuspended()) {
     Engine& e = Engine::Current();
@@ -239,8 +283,8 @@ void Transform::SetPosition(Vector3 world) {
 // ---- RectTransform --------------------------------------------------------------------------
 
 RectTransform* RectTransform::parentRect() const {
-  Transform* p = parent();
-  return p ? dynamic_cast<RectTransform*>(p) : nullptr;
+  GameObject* p = gameObject().parent();
+  return p ? p->rectTransform() : nullptr;
 }
 
 Vector2 RectTransform::parentSize() const {

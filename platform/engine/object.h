@@ -1,6 +1,7 @@
 #pragma once
 // Game objects, components and the transform hierarchy. Lifecycle rules are documented in
 // engine.h, which drives them.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -92,6 +93,8 @@ class Behaviour : public Component {
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
+  // This object or one above it moved to another parent (enabled behaviours only).
+  virtual void OnTransformParentChanged() {}
 
   // Runs the routine at once up to its first wait; it then resumes from the frame loop.
   // The routine stops when this object is destroyed or deactivated.
@@ -105,6 +108,7 @@ class Behaviour : public Component {
   bool enableApplied_ = false;  // OnEnable delivered and OnDisable not yet
   bool started_ = false;
   bool startQueued_ = false;
+  friend class GameObject;
 };
 
 class Transform : public Component {
@@ -209,15 +213,27 @@ class GameObject : public Object {
     AttachComponent(std::move(c));
     return ref;
   }
+  // The first live component that is a T (a derived one included). Each answer, null too, is
+  // remembered per requested type until the components change, so asking again costs a short
+  // scan of pointer keys instead of a cast over every component.
   template <class T>
   T* GetComponent() const {
+    const void* key = &LookupKey<T>::key;
+    for (const Lookup& l : lookups_)
+      if (l.key == key) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) {
+        found = t;
+        break;
+      }
+    lookups_.push_back({key, found});
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
+    if (!GetComponent<T>()) return out;
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
     return out;
@@ -245,6 +261,13 @@ class GameObject : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   bool IsDestroyPending() const { return destroyPending_; }
 
+  // Changes whenever the tree this object belongs to (everything under its top-most ancestor)
+  // changes shape: objects created, moved, reordered, activated, deactivated or destroyed,
+  // components added, destroyed, enabled or disabled. Values are never reused, even across
+  // trees, so a cache built over a tree can compare it to know whether to look again.
+  uint64_t TreeVersion() const;
+  void MarkTreeChanged();
+
  private:
   friend class Scene;
   friend class SceneManager;
@@ -253,8 +276,21 @@ class GameObject : public Object {
   GameObject(std::string name, Scene* scene, bool rect);
   void AttachComponent(std::unique_ptr<Component> c);
   void RefreshActiveInHierarchy(bool parentActive);
+  // OnTransformParentChanged to the enabled behaviours here and below.
+  void NotifyParentChanged();
   void SetScene(Scene* s);
   std::vector<std::unique_ptr<GameObject>>& SiblingList() const;
+  // The components changed: forget the remembered lookups.
+  void ComponentsChanged();
+
+  template <class T>
+  struct LookupKey {
+    static constexpr char key = 0;
+  };
+  struct Lookup {
+    const void* key;
+    void* found;
+  };
 
   std::string name_;
   Scene* scene_ = nullptr;
@@ -262,6 +298,9 @@ class GameObject : public Object {
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<GameObject>> children_;
+  mutable std::vector<Lookup> lookups_;
+  uint64_t treeVersion_ = 0;  // kept on top-most ancestors only
+  bool isRect_ = false;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyPending_ = false;

@@ -7,6 +7,7 @@
 #include "platform/engine/screen.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/selectable.h"
 
 namespace ui {
 namespace {
@@ -73,14 +74,21 @@ void Canvas::Refit() {
 
 void Canvas::UpdateCanvas() {
   Refit();
-  if (engine::RectTransform* r = rectTransform()) LayoutRebuilder::ForceRebuild(*r);
+  if (engine::RectTransform* r = rectTransform()) layout_.Update(*r);
 }
 
-void Canvas::ForceUpdateCanvases() {
+void Canvas::UpdateRootCanvases(bool force) {
   const std::vector<Canvas*> canvases = EnabledCanvases();
   for (Canvas* c : canvases)
-    if (c->isActiveAndEnabled() && c->isRootCanvas()) c->UpdateCanvas();
+    if (c->isActiveAndEnabled() && c->isRootCanvas()) {
+      if (force) c->layout_.Invalidate();
+      c->UpdateCanvas();
+    }
 }
+
+void Canvas::UpdateCanvases() { UpdateRootCanvases(false); }
+
+void Canvas::ForceUpdateCanvases() { UpdateRootCanvases(true); }
 
 void Canvas::OnEnable() {
   EnabledCanvases().push_back(this);
@@ -97,6 +105,20 @@ void Canvas::LateUpdate() {
 }
 
 // ---- groups and masks -----------------------------------------------------------------------
+
+void CanvasGroup::NotifySelectables() {
+  seenInteractable_ = interactable;
+  seenIgnoreParentGroups_ = ignoreParentGroups;
+  for (Selectable* s : GetComponentsInChildren<Selectable>()) s->OnCanvasGroupChanged();
+}
+
+void CanvasGroup::OnEnable() { NotifySelectables(); }
+
+void CanvasGroup::OnDisable() { NotifySelectables(); }
+
+void CanvasGroup::LateUpdate() {
+  if (interactable != seenInteractable_ || ignoreParentGroups != seenIgnoreParentGroups_) NotifySelectables();
+}
 
 GroupState ResolveGroups(const engine::GameObject& obj) {
   GroupState s;
@@ -162,6 +184,7 @@ void CollectInto(engine::GameObject& g, int group, std::vector<SortingGroup>& gr
 std::vector<DrawItem> CollectGraphics() {
   std::vector<DrawItem> out;
   if (!engine::Engine::HasCurrent()) return out;
+  Canvas::UpdateCanvases();
   std::vector<SortingGroup> groups;
   for (engine::Scene* scene : engine::Engine::Current().Scenes().LoadedScenes()) {
     if (!scene->isLoaded()) continue;

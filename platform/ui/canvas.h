@@ -7,13 +7,16 @@
 //   2 ^ lerp(log2(screenW / refW), log2(screenH / refH), matchWidthOrHeight)
 // and the canvas rect is screen / scale reference units, scaled back to cover the screen
 // exactly, so world rects come out in screen pixels (y up, origin bottom-left). The canvas
-// re-fits and re-runs layout in its LateUpdate every frame, and before every raycast
-// (ForceUpdateCanvases), so a changed screen size or content is seen at once.
+// re-fits in its LateUpdate every frame, and before every raycast and drawing (UpdateCanvases,
+// through CollectGraphics), and re-runs its layout then when anything the layout depends on
+// changed (see LayoutTracker), so a changed screen size or content is seen at once.
 // Canvases draw in sortingOrder (higher on top; equal orders in hierarchy order). A canvas
 // nested in another draws as part of it unless overrideSorting gives it its own order.
 //
 // CanvasGroup: alpha, interactable and blocksRaycasts for its whole subtree, combined with
-// the groups above it unless ignoreParentGroups.
+// the groups above it unless ignoreParentGroups. When it is enabled or disabled, or its
+// interactable or ignoreParentGroups was changed (seen in its LateUpdate), the Selectables
+// under it recompute their tint.
 //
 // RectMask2D / Mask: clip their descendants to their own rect; the renderer reads
 // Graphic::ClipRect(), and raycasts outside the clip rect miss. A Mask with showMaskGraphic
@@ -23,6 +26,7 @@
 
 #include "platform/engine/object.h"
 #include "platform/ui/detail.h"
+#include "platform/ui/layout.h"
 
 namespace ui {
 
@@ -52,7 +56,10 @@ class Canvas : public engine::Behaviour {
   // Sizes and scales a root canvas's RectTransform to the screen; nested canvases are left
   // alone.
   void Refit();
-  // Re-fits every enabled root canvas and re-runs its layout.
+  // Re-fits every enabled root canvas and re-runs its layout when something it depends on
+  // changed.
+  static void UpdateCanvases();
+  // Re-fits every enabled root canvas and re-runs its layout whatever changed.
   static void ForceUpdateCanvases();
 
   void OnEnable() override;
@@ -62,6 +69,9 @@ class Canvas : public engine::Behaviour {
  private:
   float ComputeScale() const;
   void UpdateCanvas();
+  static void UpdateRootCanvases(bool force);
+
+  LayoutTracker layout_;
 };
 
 class CanvasGroup : public engine::Behaviour {
@@ -70,6 +80,15 @@ class CanvasGroup : public engine::Behaviour {
   bool interactable = true;
   bool blocksRaycasts = true;
   bool ignoreParentGroups = false;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+
+ private:
+  void NotifySelectables();
+  bool seenInteractable_ = true;
+  bool seenIgnoreParentGroups_ = false;
 };
 
 // What the enabled CanvasGroups on an object and above it (up to one that ignores its
@@ -106,7 +125,7 @@ struct DrawItem {
 };
 // Every active and enabled graphic under an enabled canvas in the loaded scenes, bottom to
 // top: canvases by sorting order, then hierarchy order. The renderer draws this list; the
-// raycaster reads it from the top.
+// raycaster reads it from the top. Canvases are brought up to date first (UpdateCanvases).
 std::vector<DrawItem> CollectGraphics();
 
 }  // namespace ui

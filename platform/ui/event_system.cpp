@@ -40,8 +40,7 @@ void EventSystem::OnDisable() {
 // ---- raycasts -------------------------------------------------------------------------------
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 p) {
-  Canvas::ForceUpdateCanvases();
-  const std::vector<DrawItem> items = CollectGraphics();
+  const std::vector<DrawItem> items = CollectGraphics();  // brings the layout up to date first
   std::vector<RaycastResult> out;
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     Graphic* g = it->graphic;
@@ -247,7 +246,7 @@ bool EventSystem::Reachable(GameObject& target, HandlerKind kind, Vector2& point
     why = "hidden (not under a canvas)";
     return false;
   }
-  Canvas::ForceUpdateCanvases();
+  Canvas::UpdateCanvases();
   const engine::Rect rect = r->WorldRect();
   const GroupState groups = ResolveGroups(target);
   point = rect.Center();

@@ -65,7 +65,10 @@ class InputField : public Selectable, public IPointerClickHandler {
   void OnSelect() override { ActivateInputField(); }
   void OnDeselect() override { DeactivateInputField(); }
   void OnPointerClick(PointerEventData& e) override;
-  void Start() override { UpdateDisplay(); }
+  void Start() override {
+    Selectable::Start();
+    UpdateDisplay();
+  }
   void OnDisable() override;
 
  private:

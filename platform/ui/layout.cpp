@@ -61,6 +61,11 @@ float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) cons
   return (axis == 0 ? padding.left : padding.top) + (available - required) * AlignmentOnAxis(axis);
 }
 
+void LayoutGroup::AddSettings(LayoutInputs& out) const {
+  out.Add(padding);
+  out.Add(childAlignment);
+}
+
 void LayoutGroup::SetTotals(int axis, float min, float preferred, float flexible) {
   totals_[axis == 0 ? 0 : 1] = {min, std::max(min, preferred), flexible};
 }
@@ -76,6 +81,15 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, f
 }
 
 // ---- HorizontalOrVerticalLayoutGroup --------------------------------------------------------
+
+void HorizontalOrVerticalLayoutGroup::AddSettings(LayoutInputs& out) const {
+  LayoutGroup::AddSettings(out);
+  out.Add(spacing);
+  out.Add(childControlWidth);
+  out.Add(childControlHeight);
+  out.Add(childForceExpandWidth);
+  out.Add(childForceExpandHeight);
+}
 
 LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& child, int axis) const {
   const bool control = axis == 0 ? childControlWidth : childControlHeight;
@@ -169,6 +183,16 @@ int FitCount(float available, float cell, float space) {
   return std::max(1, static_cast<int>(std::floor((available + space + 0.001f) / (cell + space))));
 }
 }  // namespace
+
+void GridLayoutGroup::AddSettings(LayoutInputs& out) const {
+  LayoutGroup::AddSettings(out);
+  out.Add(cellSize);
+  out.Add(spacing);
+  out.Add(startCorner);
+  out.Add(startAxis);
+  out.Add(constraint);
+  out.Add(constraintCount);
+}
 
 void GridLayoutGroup::CalculateLayoutInput(int axis) {
   const int count = static_cast<int>(LayoutChildren().size());
@@ -280,6 +304,92 @@ void LayoutRebuilder::ForceRebuild(RectTransform& root) {
   for (int axis = 0; axis < 2; ++axis) {
     CalculateInputs(root.gameObject(), axis);
     ApplyLayout(root.gameObject(), axis);
+  }
+}
+
+// ---- LayoutTracker --------------------------------------------------------------------------
+
+bool LayoutTracker::Update(RectTransform& root) {
+  const uint64_t version = root.gameObject().TreeVersion();
+  if (!planned_ || version != treeVersion_) {
+    Plan(root.gameObject());
+    treeVersion_ = version;
+    planned_ = true;
+    Record(current_);
+  } else {
+    Record(current_);
+    if (!unsettled_ && current_ == recorded_) return false;
+  }
+  LayoutRebuilder::ForceRebuild(root);
+  Record(recorded_);
+  unsettled_ = !(recorded_ == current_);
+  return true;
+}
+
+void LayoutTracker::Plan(engine::GameObject& root) {
+  nodes_.clear();
+  // The path from the root to the object visited, each with whether it is a node already.
+  std::vector<std::pair<engine::GameObject*, bool>> path;
+  auto add = [this](engine::GameObject& g) {
+    if (RectTransform* r = g.rectTransform())
+      nodes_.push_back({r, detail::Enabled<LayoutElement>(g), detail::Enabled<LayoutGroup>(g),
+                        detail::Enabled<ContentSizeFitter>(g), detail::Enabled<Text>(g)});
+  };
+  auto visit = [&](auto& self, engine::GameObject& g, bool isNode) -> void {
+    if (Skipped(g)) return;
+    path.emplace_back(&g, isNode);
+    const bool group = detail::Enabled<LayoutGroup>(g) != nullptr;
+    if (group || detail::Enabled<ContentSizeFitter>(g)) {
+      // Its rect's size comes down from the root through every ancestor.
+      for (auto& [object, added] : path)
+        if (!added) {
+          add(*object);
+          added = true;
+        }
+    }
+    for (size_t i = 0; i < g.children().size(); ++i) {
+      engine::GameObject& child = *g.children()[i];
+      // Every child a group may place, ignored ones too: ignoreLayout can change.
+      const bool placed = group && !Skipped(child);
+      if (placed) add(child);
+      self(self, child, placed);
+    }
+    path.pop_back();
+  };
+  visit(visit, root, false);
+}
+
+void LayoutTracker::Record(LayoutInputs& out) const {
+  out.Clear();
+  out.Add(Text::MeasureVersion());
+  for (const Node& n : nodes_) {
+    const RectTransform& r = *n.rect;
+    out.Add(r.anchorMin);
+    out.Add(r.anchorMax);
+    out.Add(r.pivot);
+    out.Add(r.anchoredPosition);
+    out.Add(r.sizeDelta);
+    if (const LayoutElement* e = n.element) {
+      out.Add(e->ignoreLayout);
+      out.Add(e->minWidth);
+      out.Add(e->minHeight);
+      out.Add(e->preferredWidth);
+      out.Add(e->preferredHeight);
+      out.Add(e->flexibleWidth);
+      out.Add(e->flexibleHeight);
+    }
+    if (n.group) n.group->AddSettings(out);
+    if (const ContentSizeFitter* f = n.fitter) {
+      out.Add(f->horizontalFit);
+      out.Add(f->verticalFit);
+    }
+    if (const Text* t = n.text) {
+      out.Add(t->textVersion());
+      out.Add(t->fontSize);
+      out.Add(t->wrap);
+      out.Add(t->bold);
+      out.Add(t->richText);
+    }
   }
 }
 

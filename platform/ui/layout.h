@@ -12,8 +12,12 @@
 //
 // The pass is deterministic: horizontal first, then vertical (a text's height depends on its
 // width); each axis computes sizes bottom-up, then sets rects top-down (a ContentSizeFitter
-// before the group on the same object). Root canvases run it every frame and before every
-// raycast; LayoutRebuilder::ForceRebuild runs it at once for code that needs the positions.
+// before the group on the same object). Root canvases run it through a LayoutTracker, when
+// something it depends on changed, in their LateUpdate and before every raycast and drawing;
+// LayoutRebuilder::ForceRebuild runs it at once for code that needs the positions.
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/object.h"
@@ -29,6 +33,24 @@ struct RectOffset {
 
 struct LayoutSizes {
   float min = 0, preferred = 0, flexible = 0;
+};
+
+// The values a layout pass depended on, word by word, to tell whether it must run again.
+class LayoutInputs {
+ public:
+  // A plain value without padding bytes (floats, ints, enums, bools, vectors of floats).
+  template <class T>
+  void Add(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const size_t at = words_.size();
+    words_.resize(at + (sizeof(T) + 3) / 4, 0);
+    std::memcpy(&words_[at], &value, sizeof(T));
+  }
+  void Clear() { words_.clear(); }
+  bool operator==(const LayoutInputs&) const = default;
+
+ private:
+  std::vector<uint32_t> words_;
 };
 
 class LayoutElement : public engine::Behaviour {
@@ -52,6 +74,8 @@ class LayoutGroup : public engine::Behaviour {
   virtual void CalculateLayoutInput(int axis) = 0;
   // Places and sizes the children along the axis inside this object's rect.
   virtual void SetLayout(int axis) = 0;
+  // Every setting the two steps above read (a group type with settings of its own adds them).
+  virtual void AddSettings(LayoutInputs& out) const;
   const LayoutSizes& totals(int axis) const { return totals_[axis == 0 ? 0 : 1]; }
 
  protected:
@@ -79,6 +103,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
   void CalculateLayoutInput(int axis) override;
   void SetLayout(int axis) override;
+  void AddSettings(LayoutInputs& out) const override;
 
  protected:
   explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
@@ -117,6 +142,7 @@ class GridLayoutGroup : public LayoutGroup {
 
   void CalculateLayoutInput(int axis) override;
   void SetLayout(int axis) override;
+  void AddSettings(LayoutInputs& out) const override;
 };
 
 // Sizes its own rect to its layout sizes (typically a list's content under a ScrollRect, or a
@@ -133,6 +159,38 @@ class ContentSizeFitter : public engine::Behaviour {
 struct LayoutRebuilder {
   // Runs the layout pass over `root` and everything under it, now.
   static void ForceRebuild(engine::RectTransform& root);
+};
+
+// Keeps one tree's layout current without redoing it every frame. It remembers the objects the
+// last pass read or placed (groups and fitters, the groups' children, and the ancestors whose
+// rects size them) with every value the pass depended on: their rects, the groups', elements'
+// and fitters' settings, the texts and their font settings. Update runs the pass again only
+// when the tree changed shape (GameObject::TreeVersion) or one of those values changed, so a
+// rect or setting written directly is seen as well. A pass that moved anything is followed by
+// one more on the next Update, as passes every frame would, until a pass changes nothing.
+class LayoutTracker {
+ public:
+  // Runs the layout pass over `root` when anything it depends on changed; true when it ran.
+  bool Update(engine::RectTransform& root);
+  // The next Update runs the pass whatever changed.
+  void Invalidate() { planned_ = false; }
+
+ private:
+  struct Node {
+    engine::RectTransform* rect;
+    const LayoutElement* element;
+    const LayoutGroup* group;
+    const ContentSizeFitter* fitter;
+    const Text* text;
+  };
+  void Plan(engine::GameObject& root);
+  void Record(LayoutInputs& out) const;
+
+  std::vector<Node> nodes_;
+  LayoutInputs recorded_, current_;
+  uint64_t treeVersion_ = 0;
+  bool planned_ = false;
+  bool unsettled_ = false;
 };
 
 }  // namespace ui

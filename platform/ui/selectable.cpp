@@ -77,15 +77,16 @@ void Selectable::OnPointerExit(PointerEventData&) {
   ApplyTransition();
 }
 
-void Selectable::OnEnable() { ApplyTransition(); }
+void Selectable::OnEnable() {
+  enabledNow_ = true;
+  ApplyTransition();
+}
 
 void Selectable::OnDisable() {
+  enabledNow_ = false;
   pointerDown_ = pointerInside_ = false;
   if (Graphic* g = TargetGraphic(); g && transition == Transition::ColorTint) g->SetTint(engine::Color::White());
 }
-
-// Catches changes that send no event, such as a CanvasGroup above turning interactable off.
-void Selectable::LateUpdate() { ApplyTransition(); }
 
 // ---- Button ---------------------------------------------------------------------------------
 

@@ -3,7 +3,9 @@
 // It is interactable when its own flag and every CanvasGroup above it allow; a control that
 // is not gets no click, no value change from the pointer and no selection. Its colour tint
 // multiplies the target graphic (its own Graphic unless set) by the colour of its state:
-// Disabled, Pressed (pointer down on it), Highlighted (pointer over it) or Normal.
+// Disabled, Pressed (pointer down on it), Highlighted (pointer over it) or Normal. The tint is
+// recomputed when the state changes: the pointer, SetInteractable, enabling, a CanvasGroup
+// above changing (see CanvasGroup) or the control moving to another parent.
 //
 // Button: onClick on a left click while interactable.
 // Toggle: isOn flips on click; in a ToggleGroup turning one on turns the others off, and
@@ -62,9 +64,13 @@ class Selectable : public engine::Behaviour,
   void OnPointerEnter(PointerEventData& e) override;
   void OnPointerExit(PointerEventData& e) override;
 
+  // A CanvasGroup above turned interactable on or off, came or went.
+  void OnCanvasGroupChanged() { ApplyTransitionWhileEnabled(); }
+
   void OnEnable() override;
   void OnDisable() override;
-  void LateUpdate() override;
+  void Start() override { ApplyTransition(); }
+  void OnTransformParentChanged() override { ApplyTransitionWhileEnabled(); }
 
  protected:
   // Re-applies the tint of the current state to the target graphic.
@@ -72,7 +78,12 @@ class Selectable : public engine::Behaviour,
 
  private:
   Graphic* TargetGraphic() const;
+  // Between OnEnable and OnDisable only: a disabled control's graphic stays untinted.
+  void ApplyTransitionWhileEnabled() {
+    if (enabledNow_) ApplyTransition();
+  }
   bool interactable_ = true;
+  bool enabledNow_ = false;
   bool pointerInside_ = false;
   bool pointerDown_ = false;
 };
@@ -99,7 +110,10 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
   void OnPointerClick(PointerEventData& e) override;
   void OnEnable() override;
-  void Start() override { UpdateGraphic(); }
+  void Start() override {
+    Selectable::Start();
+    UpdateGraphic();
+  }
   void OnDestroy() override;
 
  private:

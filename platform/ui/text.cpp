@@ -167,9 +167,15 @@ Text::MeasureFunction& Measurer() {
   static Text::MeasureFunction fn;
   return fn;
 }
+uint64_t measureVersion = 0;
 }  // namespace
 
-void Text::SetMeasureFunction(MeasureFunction fn) { Measurer() = std::move(fn); }
+void Text::SetMeasureFunction(MeasureFunction fn) {
+  Measurer() = std::move(fn);
+  ++measureVersion;
+}
+
+uint64_t Text::MeasureVersion() { return measureVersion; }
 
 std::vector<TextRun> Text::Runs() const {
   std::vector<TextRun> runs = richText ? ParseRichText(text_, color(), bold)

@@ -50,7 +50,13 @@ class Text : public Graphic {
   bool richText = true;
 
   const std::string& text() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
+  void SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    ++textVersion_;
+  }
+  // Grows with every change of text(), for what is computed from it.
+  uint64_t textVersion() const { return textVersion_; }
 
   // The runs to draw, colours already multiplied by the tint and the CanvasGroup alphas.
   std::vector<TextRun> Runs() const;
@@ -66,9 +72,12 @@ class Text : public Graphic {
   using MeasureFunction = std::function<engine::Vector2(const Text&, float maxWidth)>;
   // Installs the renderer's measurement for every Text; an empty function restores the estimate.
   static void SetMeasureFunction(MeasureFunction fn);
+  // Grows with every SetMeasureFunction, for what is computed from measured sizes.
+  static uint64_t MeasureVersion();
 
  private:
   std::string text_;
+  uint64_t textVersion_ = 0;
 };
 
 }  // namespace ui

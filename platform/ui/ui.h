@@ -11,8 +11,9 @@
 //    values whose change does something (clamps, events, updates) have accessors
 //    (SetText, SetValue, SetIsOn, SetFillAmount, SetInteractable...).
 //  - Events are ui::Event<Args...>, safe to change or to tear down their owner while invoked.
-//  - Each frame the root canvases re-fit to the screen and re-run layout in LateUpdate; the
-//    EventSystem does the same before every raycast.
+//  - Each frame the root canvases re-fit to the screen in LateUpdate, and re-run layout when a
+//    rect, a setting or a text it depends on changed, or the tree changed shape; raycasts and
+//    drawing (CollectGraphics) bring it up to date first.
 #include "platform/ui/animator.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/describe.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,47 @@ TEST_F(PointerFixture, PressReleaseAndHoverDriveTheButtonsTint) {
   b.SetInteractable(false);
   EXPECT_EQ(img.tint(), b.colors.disabledColor);
   EXPECT_FLOAT_EQ(img.EffectiveAlpha(), 0.5f);
+}
+
+TEST_F(PointerFixture, TheTintFollowsTheCanvasGroupsAboveAsTheyChange) {
+  GameObject& canvas = MakeCanvas("Canvas");
+  GameObject& panel = Box(canvas, "Panel", {0, 0, 1080, 500});
+  CanvasGroup& group = panel.AddComponent<CanvasGroup>();
+  GameObject& locked = Box(canvas, "Locked", {0, 600, 1080, 500});
+  locked.AddComponent<CanvasGroup>().interactable = false;
+  int clicks = 0;
+  Button& b = ButtonBox(panel, "B", {100, 100, 200, 200}, clicks);
+  const Image& img = *b.GetComponent<Image>();
+  engine->Frame(0.016);
+  struct Case {
+    std::string what;
+    std::function<void()> change;
+    bool disabled;
+  };
+  const std::vector<Case> cases = {
+      {"the group made not interactable", [&] { group.interactable = false; }, true},
+      {"the group disabled", [&] { group.SetEnabled(false); }, false},
+      {"the group enabled", [&] { group.SetEnabled(true); }, true},
+      {"the group made interactable", [&] { group.interactable = true; }, false},
+      {"a group added on it", [&] { b.gameObject().AddComponent<CanvasGroup>().interactable = false; }, true},
+      {"its own group made interactable", [&] { b.GetComponent<CanvasGroup>()->interactable = true; }, false},
+      {"the group above locked", [&] { group.interactable = false; }, true},
+      {"its own group ignoring its parents", [&] { b.GetComponent<CanvasGroup>()->ignoreParentGroups = true; }, false},
+      {"its own group destroyed", [&] { Destroy(b.GetComponent<CanvasGroup>()); }, true},
+      {"the group above unlocked", [&] { group.interactable = true; }, false},
+      {"moved under a locked group", [&] { b.gameObject().SetParent(&locked); }, true},
+      {"moved back", [&] { b.gameObject().SetParent(&panel); }, false},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    engine->Frame(0.016);
+    EXPECT_EQ(img.tint(), c.disabled ? b.colors.disabledColor : b.colors.normalColor) << c.what;
+    EXPECT_EQ(b.IsInteractable(), !c.disabled) << c.what;
+  }
+  b.gameObject().SetActive(false);  // a disabled control's graphic is left untinted
+  group.interactable = false;
+  engine->Frame(0.016);
+  EXPECT_EQ(img.tint(), Color::White());
 }
 
 TEST_F(PointerFixture, AButtonInAScrollRectClicksOnATapAndScrollsOnADrag) {
