@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iostream>
@@ -15,6 +16,7 @@
 #include "host/stop_signals.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
+#include "platform/engine/resources.h"
 #include "platform/engine/screen.h"
 
 namespace {
@@ -79,6 +81,34 @@ int RunScript(host::GameHost& host, const std::string& path) {
   return 0;
 }
 
+int Play(const host::HostConfig& config, const app::Options& o, bool window) {
+  host::GameHost host(config);
+  host.Boot();
+  int rc = 0;
+  if (window) {
+    frontend::WindowOptions w;
+    w.runSeconds = o.runSeconds;
+    w.frames = o.frames;
+    w.screenshotPath = o.screenshot;
+    w.fast = o.fast;
+    rc = frontend::RunWindow(host, w);
+  } else {
+    if (!o.script.empty()) rc = RunScript(host, o.script);
+    else RunHeadless(host, o);
+    if (rc == 0 && !o.screenshot.empty() && host.Running()) {
+      std::string error;
+      if (!frontend::RenderScreenshot(host, o.screenshot, engine::Screen::width(), engine::Screen::height(), error)) {
+        std::cerr << "gildmoor: can't write the screenshot: " << error << '\n';
+        rc = 1;
+      }
+    }
+  }
+  if (const int signal = host::StopSignal())
+    engine::Log::Info(std::string("Stopped by ") + (signal == SIGINT ? "SIGINT" : "SIGTERM") + ": saving and quitting.");
+  host.Quit();
+  return rc;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,29 +145,19 @@ int main(int argc, char** argv) {
   // own saves never lie ahead of it.
   config.simulatedClock = config.resumeClock = o.fast || !o.script.empty();
   config.headless = !window;
-  host::GameHost host(config);
-  host.Boot();
-  int rc = 0;
-  if (window) {
-    frontend::WindowOptions w;
-    w.runSeconds = o.runSeconds;
-    w.frames = o.frames;
-    w.screenshotPath = o.screenshot;
-    w.fast = o.fast;
-    rc = frontend::RunWindow(host, w);
-  } else {
-    if (!o.script.empty()) rc = RunScript(host, o.script);
-    else RunHeadless(host, o);
-    if (rc == 0 && !o.screenshot.empty() && host.Running()) {
-      std::string error;
-      if (!frontend::RenderScreenshot(host, o.screenshot, engine::Screen::width(), engine::Screen::height(), error)) {
-        std::cerr << "gildmoor: can't write the screenshot: " << error << '\n';
-        rc = 1;
-      }
-    }
+  // Without its data the game can't start: say which file, and which data folder was used.
+  const auto missingData = [&](const std::string& what) {
+    std::cerr << "gildmoor: " << what << " (--data-dir " << config.dataDir << ")\n";
+    return 1;
+  };
+  if (!std::filesystem::is_directory(std::filesystem::path(config.dataDir) / "resources"))
+    return missingData("no game data in '" + config.dataDir + "'");
+  try {
+    return Play(config, o, window);
+  } catch (const engine::MissingGameData& e) {
+    return missingData(e.what());
+  } catch (const std::exception& e) {
+    std::cerr << "gildmoor: stopped by an error: " << e.what() << '\n';
+    return 1;
   }
-  if (const int signal = host::StopSignal())
-    engine::Log::Info(std::string("Stopped by ") + (signal == SIGINT ? "SIGINT" : "SIGTERM") + ": saving and quitting.");
-  host.Quit();
-  return rc;
 }

@@ -49,7 +49,7 @@ struct World {
   engine::Engine engine{engine::EngineConfig{
       .clock = &clock, .saveDir = folder.Path().string(), .dataDir = std::string(GM_SOURCE_DIR) + "/data"}};
   testsupport::UdpPeer peer{
-      [](std::span<const uint8_t>) { return std::optional(testsupport::SntpAnswer(kNtpSeconds, 0)); }};
+      [](std::span<const uint8_t> request) { return std::optional(testsupport::SntpAnswer(request, kNtpSeconds, 0)); }};
   testsupport::ProjectServices services;
   std::vector<std::shared_ptr<const StoreFabricSalonSO>> configs;
   MyCompanies* portfolio = nullptr;

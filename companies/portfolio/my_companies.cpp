@@ -319,8 +319,7 @@ void MyCompanies::LoadMyCompanies() {
     }
     // What could not be restored stays on record beside the file, which a later save replaces.
     if (_unreadableFamilies[place] || _discardedRecords != discardedBefore)
-      _saveDataService->CopyFileIfExists(FileExists(main) ? main : backup,
-                                         _saveDataService->GetFilePath(key + ".damaged"));
+      _saveDataService->KeepDamagedCopy(FileExists(main) ? main : backup);
   }
   if (const auto unlock = _saveDataService->LoadBusinessUnlockData()) {
     // Slots never go down, also for a damaged or partial record.

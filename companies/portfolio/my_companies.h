@@ -14,9 +14,9 @@
 // Ids are never reused: the highest id ever handed out is kept with "PurchasedBusinesses". A
 // record that cannot be restored is skipped with a warning, and a family whose file exists but
 // cannot be read is not written back empty; either way a copy of the file is kept as
-// "<key>.damaged.json" before anything can replace it. Slots are saved as soon as they are won or
-// bought. A business that leaves the portfolio with an upgrade still running gets the upgrade's
-// price back.
+// "<key>.damaged.json" (K.backup.damaged.json when only the backup was left) before anything can
+// replace it. Slots are saved as soon as they are won or bought. A business that leaves the
+// portfolio with an upgrade still running gets the upgrade's price back.
 #include <array>
 #include <functional>
 #include <memory>

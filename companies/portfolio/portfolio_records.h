@@ -2,6 +2,7 @@
 // The portfolio's own save records: the kinds ever owned with the last business id handed out,
 // the all-time earning, the all-companies boost and the business slots.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "companies/business_config.h"
@@ -16,7 +17,10 @@ struct PurchasedBusinessesData {
   // business that held it was sold. Files from before it read 0.
   int LastCompanyID = 0;
 };
-SERIAL_RECORD(PurchasedBusinessesData, PurchasedBusinesses, LastCompanyID)
+SERIAL_RECORD(PurchasedBusinessesData, PurchasedBusinesses, SERIAL_OPTIONAL(LastCompanyID))
+inline std::string_view RangeFault(const PurchasedBusinessesData& data) {
+  return data.LastCompanyID < 0 ? "LastCompanyID below 0" : "";
+}
 
 // "BusinessEarningData"
 struct BusinessTotalData {
@@ -39,5 +43,13 @@ struct BusinessUnlockData {
   int BusinessSlotsUnlockedByAds = 0;
 };
 SERIAL_RECORD(BusinessUnlockData, BusinessSlots, BusinessSlotsUnlockedByAds)
+// Slots have no upper bound (a bought slot is kept also above the shop's limit); those won with
+// ads are among them.
+inline std::string_view RangeFault(const BusinessUnlockData& data) {
+  if (data.BusinessSlots < 0) return "BusinessSlots below 0";
+  if (data.BusinessSlotsUnlockedByAds < 0 || data.BusinessSlotsUnlockedByAds > data.BusinessSlots)
+    return "BusinessSlotsUnlockedByAds out of range";
+  return "";
+}
 
 }  // namespace SaveWrappers

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -20,9 +21,12 @@ std::string Failure(std::string_view what, const std::string& path, int error) {
   return std::string(what) + " '" + path + "': " + std::strerror(error);
 }
 
-// Writes `text` to a new or emptied file, synced to storage when `sync`.
+// Writes `text` to a new file, synced to storage when `sync`. Whatever had the name before (a
+// leftover, or a link, FIFO or device put there) is removed first, never written through.
 bool WriteFile(const std::string& path, std::string_view text, bool sync, std::string& error) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(path.c_str(), kFlags, 0644);
+  if (fd < 0 && errno == EEXIST && ::unlink(path.c_str()) == 0) fd = ::open(path.c_str(), kFlags, 0644);
   if (fd < 0) {
     error = Failure("Can't create", path, errno);
     return false;
@@ -123,16 +127,11 @@ bool SaveDataService::SaveJsonSafely(const std::string& jsonData, const std::str
         return false;
       }
       if (!Continue(SaveStep::Validated)) return false;
-      // A main file that fails the check is not kept, so the backup keeps the last good version.
-      // A failed copy is logged and the write goes on: the main file stays good until the rename.
-      // The backup is not synced even when durable: after a power loss the synced main file
-      // holds the last good record, and the next load or save refreshes the backup from it.
-      if (IsKnownGood(mainPath) || (FileExists(mainPath) && isValidFile(mainPath))) {
-        std::string copyError;
-        if (!CopyFile(mainPath, backupPath, false, copyError))
-          engine::Log::WarningFormat("Failed to copy save file from '{0}' to '{1}'. {2}", mainPath,
-                                     backupPath, copyError);
-      }
+      // A main file that fails the check is not kept, so the backup keeps the last good version;
+      // a copy of it stays aside, since the rename below replaces it.
+      const bool keepMain = IsKnownGood(mainPath) || (FileExists(mainPath) && isValidFile(mainPath));
+      if (!keepMain && FileExists(mainPath)) KeepDamagedCopy(mainPath);
+      if (keepMain ? !KeepMainAsBackup(mainPath, backupPath) : !Continue(SaveStep::BackupLinked)) return false;
       if (!Continue(SaveStep::BackupCopied) || !Continue(SaveStep::BeforeReplace)) return false;
       // rename(2) replaces the main file in one step: there is no moment without one.
       if (Rename(tempPath, mainPath, error)) {
@@ -149,6 +148,51 @@ bool SaveDataService::SaveJsonSafely(const std::string& jsonData, const std::str
   DeleteFileIfExists(tempPath);
   LogSaveFailure(fileName, error);
   return false;
+}
+
+// The backup becomes a second name of the main file: link it under a temporary name, then rename
+// that over the backup, so there always is a backup and a main file. The main file is replaced
+// by a new file right after, and the backup keeps the old one. The backup is not synced even
+// when durable: after a power loss the synced main file holds the last good record, and the next
+// load or save refreshes the backup from it. A failure is logged and the write goes on, since
+// the main file stays good until the rename; where the file system has no hard links, the main
+// file is copied.
+bool SaveDataService::KeepMainAsBackup(const std::string& mainPath, const std::string& backupPath) {
+  const std::string partPath = backupPath + ".part";
+  std::string error;
+  bool kept = false;
+  // A name left from an interrupted save (or a rename between two names of one file, which
+  // leaves both) is removed first.
+  const auto link = [&] { return ::link(mainPath.c_str(), partPath.c_str()) == 0; };
+  if (link() || (errno == EEXIST && ::unlink(partPath.c_str()) == 0 && link())) {
+    if (!Continue(SaveStep::BackupLinked)) return false;
+    kept = Rename(partPath, backupPath, error);
+  } else {
+    const int linkError = errno;
+    if (linkError == EPERM || linkError == EOPNOTSUPP || linkError == EXDEV || linkError == EMLINK) {
+      kept = CopyFile(mainPath, backupPath, false, error);
+    } else {
+      error = Failure("Can't link '" + mainPath + "' as", partPath, linkError);
+    }
+    if (!Continue(SaveStep::BackupLinked)) return false;
+  }
+  if (!kept)
+    engine::Log::WarningFormat("Failed to copy save file from '{0}' to '{1}'. {2}", mainPath, backupPath, error);
+  return true;
+}
+
+void SaveDataService::KeepDamagedCopy(const std::string& filePath) const {
+  struct stat st {};
+  if (::lstat(filePath.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return;
+  std::string_view stem = filePath;
+  if (stem.ends_with(".json")) stem.remove_suffix(5);
+  const std::string damagedPath = std::string(stem) + ".damaged.json";
+  std::string error;
+  if (CopyFile(filePath, damagedPath, _durable, error)) {
+    engine::Log::WarningFormat("Kept the unreadable save file '{0}' as '{1}'.", filePath, damagedPath);
+  } else {
+    engine::Log::WarningFormat("Failed to copy save file from '{0}' to '{1}'. {2}", filePath, damagedPath, error);
+  }
 }
 
 void SaveDataService::CopyFileIfExists(const std::string& sourcePath,
@@ -185,20 +229,22 @@ bool SaveDataService::IsValidJsonText(const std::string& filePath) {
   std::string error;
   if (ReadFileText(filePath, text, error)) {
     if (IsBlank(text)) return false;
-    if (!serial::detail::Parse(text, error).is_discarded()) return true;
+    if (serial::detail::IsJson(text, error)) return true;
   }
   engine::Log::WarningFormat("Invalid json file '{0}'. {1}", filePath, error);
   return false;
 }
 
+// The name itself: a symbolic link counts as there, even when it leads nowhere, and is refused
+// when read.
 bool SaveDataService::FileExists(const std::string& path) {
   struct stat st {};
-  return ::stat(path.c_str(), &st) == 0;
+  return ::lstat(path.c_str(), &st) == 0;
 }
 
 std::optional<SaveDataService::FileStamp> SaveDataService::StampOf(const std::string& path) {
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
   const auto ns = [](const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; };
   return FileStamp{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
                    static_cast<int64_t>(st.st_size), ns(st.st_mtim), ns(st.st_ctim)};
@@ -217,27 +263,49 @@ bool SaveDataService::IsKnownGood(const std::string& mainPath) const {
   return it != _goodMains.end() && StampOf(mainPath) == it->second;
 }
 
+// Only a regular file is read. Opening neither follows a symbolic link nor waits for a FIFO's
+// writer; what it opened is then asked what it is.
 bool SaveDataService::ReadFileText(const std::string& path, std::string& text, std::string& error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    error = Failure("Can't open", path, errno);
+    error = errno == ELOOP ? "'" + path + "' is a symbolic link, not a save file" : Failure("Can't open", path, errno);
     return false;
   }
   std::string out;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
-  char buffer[16384];
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = "'" + path + "' is not a regular file";
+    ::close(fd);
+    return false;
+  }
+  // No save comes near this; a file that does (or grows to it while read) is not read into memory.
+  constexpr size_t kMaxSaveBytes = size_t{256} << 20;
+  const auto tooLarge = [&] {
+    error = "'" + path + "' is larger than any save file";
+    ::close(fd);
+    return false;
+  };
+  if (static_cast<uint64_t>(std::max<off_t>(st.st_size, 0)) > kMaxSaveBytes) return tooLarge();
+  // Read straight into the text, one byte more than the size: a short read means the end, so a
+  // file of the size it said takes one read.
+  size_t length = 0;
+  out.resize(static_cast<size_t>(std::max<off_t>(st.st_size, 0)) + 1);
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
+    if (length == out.size()) {
+      if (length > kMaxSaveBytes) return tooLarge();
+      out.resize(out.size() * 2);
+    }
+    const ssize_t n = ::read(fd, out.data() + length, out.size() - length);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       error = Failure("Can't read", path, errno);
       ::close(fd);
       return false;
     }
-    out.append(buffer, static_cast<size_t>(n));
+    length += static_cast<size_t>(n);
+    if (n == 0 || length < out.size()) break;
   }
+  out.resize(length);
   ::close(fd);
   text = std::move(out);
   return true;

@@ -5,10 +5,19 @@
 //   K.tmp.json     the temporary file a write goes to first
 //   K.backup.json  the previous good main file
 // A write goes to the temporary file, is read back and tested, keeps the good main file as the
-// backup and then renames the temporary file over the main file, so a crash at any point leaves
-// a complete main or backup file with the last good record. A load falls back from the main file
-// to the backup and repairs the other copy from the good one. Loads and saves never throw: every
-// failure logs a warning and keeps the previous files.
+// backup (a second name of the same file, no bytes copied) and then renames the temporary file
+// over the main file, so a crash at any point leaves a complete main or backup file with the
+// last good record. A load falls back from the main file to the backup and repairs the other copy
+// from the good one. Loads and saves never throw: every failure logs a warning and keeps the
+// previous files.
+//
+// A record's file must hold every field of its format (those marked SERIAL_OPTIONAL aside) with
+// the right types, and pass the record's range check when it has one: a function
+//   std::string_view RangeFault(const Record&)   // "" when the values are in range
+// declared next to the record, found by argument-dependent lookup. A file that fails is kept as
+// "<name>.damaged.json" beside it (K.damaged.json, K.backup.damaged.json) before anything can
+// replace it. Only regular files are read: a symbolic link, FIFO or device under a save file's
+// name is refused as unreadable and never followed.
 //
 // Each feature owns its record and a typed save and load pair on top of SaveData and LoadData;
 // its key is added to the key constants below. Only the main thread uses the service.
@@ -101,6 +110,15 @@ constexpr bool PlainStorable() {
   }
 }
 
+template <class T>
+std::string_view RangeFaultOf(const T& record) {
+  if constexpr (requires { { RangeFault(record) } -> std::convertible_to<std::string_view>; }) {
+    return RangeFault(record);
+  } else {
+    return {};
+  }
+}
+
 }  // namespace detail
 
 // What the achievements handler hands over for each achievement component when it saves them.
@@ -114,6 +132,7 @@ struct TrophyState {
 enum class SaveStep {
   TempWritten,    // the temporary file holds the new text (synced when durable)
   Validated,      // the temporary file passed the validator
+  BackupLinked,   // the good main file, if there was one, has a second name beside the backup's
   BackupCopied,   // the good main file, if there was one, now is the backup
   BeforeReplace,  // the temporary file is about to be renamed over the main file
   Replaced,       // the main file holds the new text; the folder is not synced yet
@@ -145,7 +164,8 @@ class SaveDataService {
   template <serial::detail::Record T>
   std::optional<T> LoadData(const std::string& fileName, bool useCustomSerializer = false);
   // Reads one file into `data` (built fresh from T's defaults); on failure `data` is unchanged.
-  // A missing or blank file fails silently, a broken one with a warning.
+  // A missing or blank file fails silently; a broken one, one that is not the record, one out of
+  // the record's range or one that is not a regular file fails with a warning.
   template <serial::detail::Record T>
   bool TryLoadFromPath(const std::string& filePath, bool useCustomSerializer, T& data) const;
 
@@ -158,6 +178,9 @@ class SaveDataService {
   // half written; synced when durable. Failures are logged; they never throw.
   void CopyFileIfExists(const std::string& sourcePath, const std::string& destinationPath) const;
   static void DeleteFileIfExists(const std::string& filePath);
+  // Copies a save file that failed its check to "<name>.damaged.json" beside it (K.json to
+  // K.damaged.json), replacing an older copy; empty files and anything but a regular file are left.
+  void KeepDamagedCopy(const std::string& filePath) const;
   // The text check: the file holds any JSON value and is not blank.
   static bool IsValidJsonText(const std::string& filePath);
 
@@ -266,6 +289,10 @@ class SaveDataService {
  private:
   static constexpr std::string_view TrophiesDataKey = "TrophiesData";
 
+  enum class FileRead { Loaded, Absent, Unusable };  // Absent: missing or blank
+  template <serial::detail::Record T>
+  FileRead ReadRecordFile(const std::string& filePath, bool useCustomSerializer, T& data) const;
+
   // Which file a path names and when it last changed: a file replaced or written since differs.
   struct FileStamp {
     uint64_t device = 0;
@@ -291,6 +318,8 @@ class SaveDataService {
   // CopyFileIfExists, syncing the copy and the folder when `sync`; false with the reason in `error`.
   bool CopyFile(const std::string& sourcePath, const std::string& destinationPath, bool sync,
                 std::string& error) const;
+  // Makes the good main file the backup; false when the write is to stop (SetStepHook).
+  bool KeepMainAsBackup(const std::string& mainPath, const std::string& backupPath);
   bool Continue(SaveStep step) const { return !_stepHook || _stepHook(step); }
 
   TimeService* _timeService;
@@ -301,25 +330,25 @@ class SaveDataService {
   bool _isTrophiesLoaded = false;
   bool _durable = false;
   StepHook _stepHook;
+  std::string _serialized;  // the text of the record being saved, its storage kept between saves
 };
 
 template <serial::detail::Record T>
 bool SaveDataService::SaveData(const T& data, const std::string& fileName, bool useCustomSerializer) {
-  std::string json;
   if (useCustomSerializer) {
     std::string error;
-    json = _customSerializer.Serialize(data, false, &error);
+    _serialized = _customSerializer.Serialize(data, false, &error);
     if (!error.empty()) {
       LogSaveFailure(fileName, error);
       return false;
     }
   } else if constexpr (detail::PlainStorable<T>()) {
-    json = serial::ToJson(data);
+    serial::ToJson(data, _serialized);
   } else {
     LogSaveFailure(fileName, "The record needs the structured serializer.");
     return false;
   }
-  return SaveJsonSafely(json, fileName, [this, useCustomSerializer](const std::string& path) {
+  return SaveJsonSafely(_serialized, fileName, [this, useCustomSerializer](const std::string& path) {
     T probe{};
     return TryLoadFromPath(path, useCustomSerializer, probe);
   });
@@ -330,45 +359,64 @@ std::optional<T> SaveDataService::LoadData(const std::string& fileName, bool use
   T data{};
   const std::string mainPath = GetFilePath(fileName);
   const std::string backupPath = GetBackupFilePath(fileName);
-  if (TryLoadFromPath(mainPath, useCustomSerializer, data)) {
+  const FileRead main = ReadRecordFile(mainPath, useCustomSerializer, data);
+  if (main == FileRead::Loaded) {
     RememberGoodMain(mainPath);
+    // A backup that fails is kept aside before the good main replaces it.
+    T probe{};
+    if (ReadRecordFile(backupPath, useCustomSerializer, probe) == FileRead::Unusable) KeepDamagedCopy(backupPath);
     CopyFileIfExists(mainPath, backupPath);
     return data;
   }
+  if (main == FileRead::Unusable) KeepDamagedCopy(mainPath);
   engine::Log::Warning("Main save '" + fileName + "' is missing or corrupted. Trying backup.");
-  if (TryLoadFromPath(backupPath, useCustomSerializer, data)) {
+  const FileRead backup = ReadRecordFile(backupPath, useCustomSerializer, data);
+  if (backup == FileRead::Loaded) {
     CopyFileIfExists(backupPath, mainPath);
     return data;
   }
+  if (backup == FileRead::Unusable) KeepDamagedCopy(backupPath);
   engine::Log::Warning("Both main and backup save '" + fileName + "' are missing or corrupted. Skipping.");
   return std::nullopt;
 }
 
 template <serial::detail::Record T>
 bool SaveDataService::TryLoadFromPath(const std::string& filePath, bool useCustomSerializer, T& data) const {
-  if (!FileExists(filePath)) return false;
+  return ReadRecordFile(filePath, useCustomSerializer, data) == FileRead::Loaded;
+}
+
+template <serial::detail::Record T>
+SaveDataService::FileRead SaveDataService::ReadRecordFile(const std::string& filePath, bool useCustomSerializer,
+                                                          T& data) const {
+  if (!FileExists(filePath)) return FileRead::Absent;
   std::string text;
   std::string error;
   if (!ReadFileText(filePath, text, error)) {
     LogLoadFailure(filePath, error);
-    return false;
+    return FileRead::Unusable;
   }
-  if (IsBlank(text)) return false;
+  if (IsBlank(text)) return FileRead::Absent;
   T record{};
   bool ok = false;
   if (useCustomSerializer) {
     ok = _customSerializer.Deserialize(text, record, &error);
   } else if constexpr (detail::PlainStorable<T>()) {
-    ok = serial::FromJson(text, record, &error);
+    ok = serial::FromJson(text, record, &error, serial::Fields::Required);
   } else {
     error = "The record needs the structured serializer.";
   }
+  if (ok) {
+    if (const std::string_view fault = detail::RangeFaultOf(record); !fault.empty()) {
+      ok = false;
+      error = fault;
+    }
+  }
   if (!ok) {
     LogLoadFailure(filePath, error);
-    return false;
+    return FileRead::Unusable;
   }
   data = std::move(record);
-  return true;
+  return FileRead::Loaded;
 }
 
 }  // namespace Services

@@ -18,7 +18,8 @@ struct TrophyData {
   std::string AchievementDate;  // as the achievement gives it
   bool IsReached = false;
 };
-SERIAL_RECORD(TrophyData, Id, AchievementDate, IsReached)
+// The date is only shown; an entry without one still counts as reached.
+SERIAL_RECORD(TrophyData, Id, SERIAL_OPTIONAL(AchievementDate), IsReached)
 
 struct TrophiesListWrapper {
   std::vector<TrophyData> Trophies;

@@ -1,6 +1,7 @@
 #pragma once
 // The saved records of the clock and of sessions.
 #include <cstdint>
+#include <string_view>
 
 #include "platform/json/record.h"
 
@@ -11,6 +12,7 @@ struct TimeData {
   int64_t TimeToExit = 0;
 };
 SERIAL_RECORD(TimeData, TimeToExit)
+inline std::string_view RangeFault(const TimeData& data) { return data.TimeToExit < 0 ? "TimeToExit before 1970" : ""; }
 
 // "SessionData"
 struct SessionData {
@@ -18,5 +20,8 @@ struct SessionData {
   int64_t FirstDayLaunch = 0;   // Unix seconds (UTC) of the first start
 };
 SERIAL_RECORD(SessionData, SessionNumber, FirstDayLaunch)
+inline std::string_view RangeFault(const SessionData& data) {
+  return data.SessionNumber < 0 ? "SessionNumber below 0" : "";
+}
 
 }  // namespace SaveWrappers

@@ -40,16 +40,20 @@ base::DateTime TimeService::CurrentTime() const {
 // The start-up attempt may hold the boot, bounded by the time-out (name lookup included).
 void TimeService::TryGetRealTimeBlocking() {
   if (!Reachable()) return;
-  const auto request = Sntp::Request();
+  const auto request = Sntp::Request(Sntp::NewTransmitTimestamp(engine::Time::UtcNow()));
   auto answer = net::Exchange(config.Server, static_cast<uint16_t>(config.Port), request, ReceiveTimeout(config));
-  if (answer) Accept(answer.Value());
+  if (answer) {
+    Accept(answer.Value(), request);
+  } else {
+    LogFailure(answer.Error());
+  }
 }
 
 void TimeService::TryGetRealTime() {
   if (IsCurrentTimeLoaded() || _exchange || !Reachable()) return;
-  const auto request = Sntp::Request();
+  _exchangeRequest = Sntp::Request(Sntp::NewTransmitTimestamp(engine::Time::UtcNow()));
   _exchange = std::make_unique<net::UdpExchange>();
-  _exchange->Start(config.Server, static_cast<uint16_t>(config.Port), request, ReceiveTimeout(config));
+  _exchange->Start(config.Server, static_cast<uint16_t>(config.Port), _exchangeRequest, ReceiveTimeout(config));
   _exchangePoll = rx::EveryUpdate().Subscribe([this](int64_t) { PollExchange(); });
 }
 
@@ -58,15 +62,28 @@ void TimeService::PollExchange() {
   const net::ExchangeState state = _exchange->Poll();
   if (state == net::ExchangeState::Pending) return;
   std::vector<uint8_t> answer;
-  if (state == net::ExchangeState::Done) answer = _exchange->Answer();
+  if (state == net::ExchangeState::Done) {
+    answer = _exchange->Answer();
+  } else {
+    LogFailure(_exchange->Error());
+  }
   _exchange.reset();
   _exchangePoll.Dispose();
-  if (!answer.empty()) Accept(answer);
+  if (!answer.empty()) Accept(answer, _exchangeRequest);
 }
 
-bool TimeService::Accept(const std::vector<uint8_t>& answer) {
+void TimeService::LogFailure(const net::Error& error) const {
+  if (error.kind == net::ErrorKind::TimedOut) {
+    engine::Log::Warning("no answer from " + config.Server + " within " +
+                         std::to_string(std::max(0, config.RealTimeRecieveTimeOutSeconds)) + " s");
+  } else {
+    engine::Log::Info("[TimeService] No network time: " + error.message);
+  }
+}
+
+bool TimeService::Accept(const std::vector<uint8_t>& answer, std::span<const uint8_t> request) {
   std::string why;
-  const auto ms = Sntp::TransmitMilliseconds(answer, &why);
+  const auto ms = Sntp::TransmitMilliseconds(answer, request, &why);
   if (!ms) {
     engine::Log::Warning("[TimeService] Ignored a network-time " + why + ".");
     return false;

@@ -1,9 +1,15 @@
 #pragma once
 // The one trusted clock: a network-time answer advanced by the real time elapsed since it
 // arrived; the device's UTC time until then. Asks at creation, then at a fixed interval until one
-// answer arrives.
+// answer arrives. An answer that can't be trusted (see Sntp) is refused with a warning naming the
+// reason, and a server that stays silent is logged; either way the clock goes on as without an
+// answer, and the next interval asks again.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "core/time/time_service_config.h"
 #include "platform/base/datetime.h"
@@ -31,7 +37,8 @@ class TimeService : public di::IDisposable {
   void TryGetRealTimeBlocking();
   void TryGetRealTime();
   void PollExchange();
-  bool Accept(const std::vector<uint8_t>& answer);
+  bool Accept(const std::vector<uint8_t>& answer, std::span<const uint8_t> request);
+  void LogFailure(const net::Error& error) const;
 
   ServiceConfigs::TimeServiceConfig config;
   std::optional<base::DateTime> currentTime;
@@ -39,6 +46,7 @@ class TimeService : public di::IDisposable {
   rx::Subscription getRealtimeRequestInterval;
   // While a repeated attempt is on the wire it is polled once a frame, so no frame waits for it.
   std::unique_ptr<net::UdpExchange> _exchange;
+  std::array<uint8_t, 48> _exchangeRequest{};  // what the exchange on the wire asked
   rx::Subscription _exchangePoll;
   base::Event<> _currentTimeLoaded;
 };

@@ -24,6 +24,7 @@ struct AutoclickData {
   // an older reward is refused too. Files written before this list load with the last id alone.
   std::vector<std::string> RecentQuestRewardTransactionIds;
 };
-SERIAL_RECORD(AutoclickData, AutoclickDuration, LastQuestRewardTransactionId, RecentQuestRewardTransactionIds)
+SERIAL_RECORD(AutoclickData, AutoclickDuration, LastQuestRewardTransactionId,
+              SERIAL_OPTIONAL(RecentQuestRewardTransactionIds))
 
 }  // namespace SaveWrappers

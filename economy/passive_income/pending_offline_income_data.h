@@ -46,6 +46,6 @@ struct PendingOfflineIncomeData {
 SERIAL_RECORD(PendingOfflineIncomeData, HasPendingIncome, RequiresPopup, WasLimited, TransactionId, Income,
               ActualOfflineHours, PaidOfflineHours, FirstExitUnixTime, ProcessedUntilUnixTime,
               IncomePeriodFromUnixTime, IncomePeriodToUnixTime, OfflineLimitEnabled, OfflineLimitHours,
-              Sources, PaidPeriods)
+              Sources, SERIAL_OPTIONAL(PaidPeriods))
 
 }  // namespace SaveWrappers

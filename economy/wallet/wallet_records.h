@@ -1,6 +1,7 @@
 #pragma once
 // The wallet's save records: "PlayerBalance", "TotalEarning" and "TotalEarningFlags".
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/json/record.h"
@@ -20,7 +21,11 @@ struct BalanceData {
   std::vector<std::string> RecentQuestRewardTransactionIds;
 };
 SERIAL_RECORD(BalanceData, Balance, MaxBalance, Tickets, LastOfflineIncomeTransactionId, LastQuestRewardTransactionId,
-              RecentOfflineIncomeTransactionIds, RecentQuestRewardTransactionIds)
+              SERIAL_OPTIONAL(RecentOfflineIncomeTransactionIds), SERIAL_OPTIONAL(RecentQuestRewardTransactionIds))
+// Tickets are spent only when there are some.
+inline std::string_view RangeFault(const BalanceData& data) {
+  return data.Tickets < 0 ? "Tickets below 0" : "";
+}
 
 struct TotalEarningData {
   double TotalEarning = 0;

@@ -38,6 +38,8 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
   return ss.str();
 }
 
+std::filesystem::path Resources::FileOf(std::string_view path) { return Root() / (std::string(path) + ".json"); }
+
 bool Resources::Exists(std::string_view path) {
   std::error_code ec;
   return SafeRelative(path) && std::filesystem::is_regular_file(Root() / (std::string(path) + ".json"), ec);

@@ -1,11 +1,13 @@
 #pragma once
 // Configuration assets by resource path: Resources::Load<T>("Income/IncomeSettings_15_Base")
 // reads data/resources/Income/IncomeSettings_15_Base.json once and shares the record. A missing
-// asset yields null; a broken one yields null with a warning.
+// asset yields null; a broken one yields null with a warning. An asset the game can't run without
+// is loaded with LoadRequired, which throws MissingGameData instead: the boot reports it and stops.
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -14,6 +16,17 @@
 #include "platform/json/plain.h"
 
 namespace engine {
+
+// A required asset is missing or does not read as its record.
+class MissingGameData : public std::runtime_error {
+ public:
+  MissingGameData(std::filesystem::path file, const std::string& problem)
+      : std::runtime_error(problem + " game data '" + file.string() + "'"), file_(std::move(file)) {}
+  const std::filesystem::path& File() const { return file_; }
+
+ private:
+  std::filesystem::path file_;
+};
 
 class Resources {
  public:
@@ -33,6 +46,13 @@ class Resources {
     cache[key] = record;
     return record;
   }
+  template <class T>
+  static std::shared_ptr<const T> LoadRequired(std::string_view path) {
+    if (auto record = Load<T>(path)) return record;
+    throw MissingGameData(FileOf(path), Exists(path) ? "broken" : "missing");
+  }
+  // data/resources/<path>.json under the data folder in use.
+  static std::filesystem::path FileOf(std::string_view path);
   // The raw text of data/resources/<path>.json, or nothing when absent.
   static std::optional<std::string> LoadText(std::string_view path);
   static bool Exists(std::string_view path);

@@ -65,6 +65,7 @@ inline constexpr bool kUnsupported = false;
 struct Context {
   std::string path;
   std::string error;
+  bool requireFields = false;  // a strict read of the plain reader (serial::Fields::Required)
   bool Fail(std::string_view why);  // records "path: why"; returns false
 };
 
@@ -193,8 +194,14 @@ bool ReadMap(const Json& j, Map& out, Context& ctx, ReadElement&& read) {
 // On failure returns a discarded value and sets `error`.
 Json Parse(std::string_view text, std::string& error);
 
+// Whether Parse would accept `text`, found without building the document: a save's read-back
+// check costs a tenth of a parse this way. On false, `error` holds Parse's reason.
+bool IsJson(std::string_view text, std::string& error);
+
 // Never throws: invalid UTF-8 inside strings is written as U+FFFD.
 std::string Dump(const Json& j, int indent);
+// Dump into `out`, replacing what it held and reusing its storage.
+void DumpTo(const Json& j, int indent, std::string& out);
 
 inline void SetError(std::string* out, std::string message) {
   if (out) *out = std::move(message);

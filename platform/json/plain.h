@@ -9,6 +9,10 @@
 // - Reading starts from the value already in `out`: absent members keep it, unknown members are
 //   ignored, null keeps it for strings, records, lists and maps. A list or map in the text
 //   replaces the whole container. On failure `out` is left unchanged.
+// - A strict read (Fields::Required), as saves are read, also needs every field of each record
+//   present, except the fields marked SERIAL_OPTIONAL (and DateTime fields, which are never
+//   written); so `{}`, `null` or a record with its fields missing is refused. Null still stands
+//   for an empty string, record, list or map, as older writers wrote them.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +20,8 @@
 #include "platform/json/detail.h"
 
 namespace serial {
+
+enum class Fields { MayBeAbsent, Required };
 
 namespace detail::plain {
 
@@ -59,16 +65,23 @@ bool Read(const Json& j, T& out, Context& ctx);
 template <Record T>
 bool ReadRecord(const Json& j, T& record, Context& ctx) {
   if (!j.is_object()) return ctx.Fail("expected object");
-  return VisitFields(record, [&](std::string_view name, auto& member) {
-    if constexpr (std::same_as<std::remove_cvref_t<decltype(member)>, base::DateTime>) {
-      return true;
-    } else {
-      const auto it = j.find(name);
-      if (it == j.end()) return true;
-      PathStep step(ctx, name);
-      return Read(*it, member, ctx);
-    }
-  });
+  return std::apply(
+      [&](const auto&... field) {
+        const auto readField = [&](const auto& f) {
+          auto& member = record.*f.member;
+          using M = std::remove_cvref_t<decltype(member)>;
+          if constexpr (std::same_as<M, base::DateTime>) {
+            return true;
+          } else {
+            const auto it = j.find(f.name);
+            PathStep step(ctx, f.name);
+            if (it == j.end()) return !ctx.requireFields || f.optional || ctx.Fail("missing");
+            return Read(*it, member, ctx);
+          }
+        };
+        return (readField(field) && ...);
+      },
+      kFields<T>);
 }
 
 template <class T>
@@ -98,10 +111,16 @@ std::string ToJson(const T& record, bool pretty = false) {
   return detail::Dump(detail::plain::WriteRecord(record), pretty ? 4 : -1);
 }
 
+// The same text, written into `out` (its storage reused).
+template <detail::Record T>
+void ToJson(const T& record, std::string& out, bool pretty = false) {
+  detail::DumpTo(detail::plain::WriteRecord(record), pretty ? 4 : -1, out);
+}
+
 // Reads one JSON object into `out`. On failure returns false, leaves `out` as it was and puts
 // the reason, led by the member path ("Trophies[2].Id: expected integer"), into `error`.
 template <detail::Record T>
-bool FromJson(std::string_view text, T& out, std::string* error = nullptr) {
+bool FromJson(std::string_view text, T& out, std::string* error = nullptr, Fields fields = Fields::MayBeAbsent) {
   std::string parseError;
   const detail::Json doc = detail::Parse(text, parseError);
   if (doc.is_discarded()) {
@@ -109,6 +128,7 @@ bool FromJson(std::string_view text, T& out, std::string* error = nullptr) {
     return false;
   }
   detail::Context ctx;
+  ctx.requireFields = fields == Fields::Required;
   T result = out;
   if (!detail::plain::ReadRecord(doc, result, ctx)) {
     detail::SetError(error, std::move(ctx.error));

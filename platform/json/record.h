@@ -9,6 +9,12 @@
 //   SERIAL_DERIVED_RECORD(Bonus, TimeData, Factor)   // members: TimeToExit, Factor
 //   }
 //
+// A field that older files may lack (it was added to the format later) is marked with
+// SERIAL_OPTIONAL; a strict read (serial::FromJson with Fields::Required) accepts its absence
+// and requires every other field:
+//
+//   SERIAL_RECORD(PurchasedBusinessesData, PurchasedBusinesses, SERIAL_OPTIONAL(LastCompanyID))
+//
 // Write the macro at namespace scope in the struct's own namespace (it is found through
 // argument-dependent lookup), after the struct. Field names are the JSON member names and the
 // list order is the output order; a derived record writes its base's fields first. Fields must
@@ -27,11 +33,12 @@ template <class C, class M>
 struct Field {
   std::string_view name;
   M C::*member;
+  bool optional = false;  // older files may lack it
 };
 
 template <class C, class M>
-constexpr Field<C, M> MakeField(std::string_view name, M C::*member) {
-  return {name, member};
+constexpr Field<C, M> MakeField(std::string_view name, M C::*member, bool optional = false) {
+  return {name, member, optional};
 }
 
 template <class T>
@@ -56,7 +63,21 @@ inline constexpr auto kFields = GmSerialFields(Tag<T>{});
 #define SERIAL_DETAIL_FOR_EACH_STEP(m, Type, first, ...) \
   m(Type, first) __VA_OPT__(, SERIAL_DETAIL_FOR_EACH_AGAIN SERIAL_DETAIL_PARENS(m, Type, __VA_ARGS__))
 #define SERIAL_DETAIL_FOR_EACH_AGAIN() SERIAL_DETAIL_FOR_EACH_STEP
-#define SERIAL_DETAIL_FIELD(Type, name) ::serial::detail::MakeField(#name, &Type::name)
+// A field is a plain name, or SERIAL_OPTIONAL(name), which reaches here as "(name)": the
+// parenthesis tells the two apart.
+#define SERIAL_OPTIONAL(name) (name)
+#define SERIAL_DETAIL_CAT(a, b) SERIAL_DETAIL_CAT_I(a, b)
+#define SERIAL_DETAIL_CAT_I(a, b) a##b
+#define SERIAL_DETAIL_SECOND(a, b, ...) b
+#define SERIAL_DETAIL_IS_PAREN(x) SERIAL_DETAIL_IS_PAREN_I(SERIAL_DETAIL_PAREN_PROBE x, 0, )
+#define SERIAL_DETAIL_IS_PAREN_I(...) SERIAL_DETAIL_SECOND(__VA_ARGS__)
+#define SERIAL_DETAIL_PAREN_PROBE(...) ~, 1
+#define SERIAL_DETAIL_UNPAREN(...) __VA_ARGS__
+#define SERIAL_DETAIL_FIELD(Type, arg) SERIAL_DETAIL_CAT(SERIAL_DETAIL_FIELD_, SERIAL_DETAIL_IS_PAREN(arg))(Type, arg)
+#define SERIAL_DETAIL_FIELD_0(Type, name) ::serial::detail::MakeField(#name, &Type::name)
+#define SERIAL_DETAIL_FIELD_1(Type, arg) SERIAL_DETAIL_OPTIONAL_FIELD(Type, SERIAL_DETAIL_UNPAREN arg)
+#define SERIAL_DETAIL_OPTIONAL_FIELD(Type, name) SERIAL_DETAIL_OPTIONAL_FIELD_I(Type, name)
+#define SERIAL_DETAIL_OPTIONAL_FIELD_I(Type, name) ::serial::detail::MakeField(#name, &Type::name, true)
 #define SERIAL_DETAIL_FIELDS(Type, ...) \
   ::std::make_tuple(SERIAL_DETAIL_FOR_EACH(SERIAL_DETAIL_FIELD, Type, __VA_ARGS__))
 

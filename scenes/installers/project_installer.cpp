@@ -34,7 +34,7 @@ void ProjectInstaller::InstallBindings(di::Container& c) const {
   c.Bind<AdsRemoteConfig>().AsSingle().NonLazy();
 
   std::shared_ptr<const Quests::QuestConfig> questConfig =
-      _questConfig ? _questConfig : engine::Resources::Load<Quests::QuestConfig>("Quests/QuestConfig");
+      _questConfig ? _questConfig : engine::Resources::LoadRequired<Quests::QuestConfig>("Quests/QuestConfig");
   if (questConfig) c.Bind<Quests::QuestConfig>().FromInstance(std::const_pointer_cast<Quests::QuestConfig>(questConfig)).AsSingle();
   c.Bind<Quests::QuestService>()
       .FromMethod([questConfig](di::Container& k) {

@@ -84,7 +84,7 @@ struct CompanyFixture : ::testing::Test {
   engine::Engine engine{engine::EngineConfig{.clock = &clock, .saveDir = dir.Path().string()}};
   engine::LogCapture logs;
   testsupport::UdpPeer peer{
-      [](std::span<const uint8_t>) { return std::optional(testsupport::SntpAnswer(kNtpSeconds, 0)); }};
+      [](std::span<const uint8_t> request) { return std::optional(testsupport::SntpAnswer(request, kNtpSeconds, 0)); }};
   testsupport::ProjectServices services;
   std::unique_ptr<IAP::IAPSpecialistsState> specialists;
   TestConfig config = MakeConfig();

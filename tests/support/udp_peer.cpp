@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -104,6 +105,16 @@ std::vector<uint8_t> SntpAnswer(uint32_t seconds, uint32_t fraction, uint8_t mod
     PutBigEndian32(out, at + 4, fraction);
   }
   return out;
+}
+
+std::vector<uint8_t> Echoing(std::vector<uint8_t> answer, std::span<const uint8_t> request) {
+  if (answer.size() >= 32 && request.size() >= 48) std::copy(request.begin() + 40, request.begin() + 48, answer.begin() + 24);
+  return answer;
+}
+
+std::vector<uint8_t> SntpAnswer(std::span<const uint8_t> request, uint32_t seconds, uint32_t fraction, uint8_t mode,
+                                uint8_t stratum) {
+  return Echoing(SntpAnswer(seconds, fraction, mode, stratum), request);
 }
 
 }  // namespace testsupport

@@ -42,5 +42,11 @@ class UdpPeer {
 // A 48-byte SNTP server answer (version 3) whose transmit timestamp is `seconds`.`fraction`
 // (NTP era, big-endian at bytes 40..47); the receive and reference timestamps carry the same time.
 std::vector<uint8_t> SntpAnswer(uint32_t seconds, uint32_t fraction, uint8_t mode = 4, uint8_t stratum = 2);
+// `answer` made the answer to `request`: its originate timestamp (bytes 24..31) echoes the
+// request's transmit timestamp (bytes 40..47), as a server's does.
+std::vector<uint8_t> Echoing(std::vector<uint8_t> answer, std::span<const uint8_t> request);
+// SntpAnswer(seconds, fraction, mode, stratum) as the answer to `request`.
+std::vector<uint8_t> SntpAnswer(std::span<const uint8_t> request, uint32_t seconds, uint32_t fraction,
+                                uint8_t mode = 4, uint8_t stratum = 2);
 
 }  // namespace testsupport

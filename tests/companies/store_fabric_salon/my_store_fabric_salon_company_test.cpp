@@ -74,7 +74,7 @@ struct SfsFixture : ::testing::Test {
       .clock = &clock, .saveDir = dir.Path().string(), .dataDir = std::string(GM_SOURCE_DIR) + "/data"}};
   engine::LogCapture logs;
   testsupport::UdpPeer peer{
-      [](std::span<const uint8_t>) { return std::optional(testsupport::SntpAnswer(kNtpSeconds, 0)); }};
+      [](std::span<const uint8_t> request) { return std::optional(testsupport::SntpAnswer(request, kNtpSeconds, 0)); }};
   testsupport::ProjectServices services;
   StoreFabricSalonSO config = MakeConfig(BusinessType::Store);
 

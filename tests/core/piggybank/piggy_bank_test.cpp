@@ -168,7 +168,7 @@ struct RecordingRollback : IPiggyBankRollback {
 
 struct JournalFixture : SaveFixture {
   testsupport::UdpPeer peer{
-      [](std::span<const uint8_t>) { return std::optional(testsupport::SntpAnswer(kNtpSeconds, 0)); }};
+      [](std::span<const uint8_t> request) { return std::optional(testsupport::SntpAnswer(request, kNtpSeconds, 0)); }};
   testsupport::ProjectServices services;
   RecordingRollback rollback;
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -120,6 +122,82 @@ TEST_F(SaveDataServiceTest, NextSaveKeepsThePreviousMainAsBackup) {
   EXPECT_EQ(ReadText(Backup()), firstText);
   EXPECT_FALSE(fs::exists(Backup() + ".part"));
   EXPECT_EQ(LoadFresh(), kSecond);
+}
+
+TEST_F(SaveDataServiceTest, TheBackupIsThePreviousMainFileItself) {
+  ASSERT_TRUE(save_.SaveData(kFirst, "Sample"));
+  struct stat before {};
+  ASSERT_EQ(::stat(Main().c_str(), &before), 0);
+  ASSERT_TRUE(save_.SaveData(kSecond, "Sample"));
+  struct stat backup {};
+  ASSERT_EQ(::stat(Backup().c_str(), &backup), 0);
+  EXPECT_EQ(backup.st_ino, before.st_ino);  // no bytes copied
+  EXPECT_EQ(backup.st_nlink, 1u);           // and no second name left behind
+  EXPECT_FALSE(fs::exists(Backup() + ".part"));
+}
+
+TEST_F(SaveDataServiceTest, AFileThatFailsIsKeptAsideBeforeAnythingReplacesIt) {
+  struct Case {
+    const char* name;
+    const char* mainText;    // null: a good main file
+    const char* backupText;  // null: a good backup
+    bool load;               // else a save comes first
+    const char* kept;        // the copy set aside, null: none
+  };
+  const Case cases[] = {
+      {"main, by a load", R"({"Count":"x"})", nullptr, true, "Sample.damaged.json"},
+      {"backup, by a load", nullptr, "{}", true, "Sample.backup.damaged.json"},
+      {"main, by a save", "null", nullptr, false, "Sample.damaged.json"},
+      {"an empty main", "", nullptr, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* leftover : {"Sample.damaged.json", "Sample.backup.damaged.json"}) fs::remove(folder_ + "/" + leftover);
+    ASSERT_TRUE(save_.SaveData(kFirst, "Sample"));
+    ASSERT_TRUE(save_.SaveData(kFirst, "Sample"));
+    if (c.mainText) WriteText(Main(), c.mainText);
+    if (c.backupText) WriteText(Backup(), c.backupText);
+    if (c.load) {
+      EXPECT_EQ(save_.LoadData<Sample>("Sample"), kFirst);
+    } else {
+      ASSERT_TRUE(save_.SaveData(kSecond, "Sample"));
+    }
+    for (const char* name : {"Sample.damaged.json", "Sample.backup.damaged.json"}) {
+      const bool kept = c.kept && std::string(name) == c.kept;
+      EXPECT_EQ(fs::exists(folder_ + "/" + name), kept) << name;
+      if (kept) EXPECT_EQ(ReadText(folder_ + "/" + name), c.mainText ? c.mainText : c.backupText);
+    }
+  }
+}
+
+TEST_F(SaveDataServiceTest, OnlyRegularFilesAreRead) {
+  ASSERT_TRUE(save_.SaveData(kFirst, "Sample"));
+  ASSERT_TRUE(save_.SaveData(kFirst, "Sample"));
+  const std::string outside = MakeFolder() + "/elsewhere.json";
+  WriteText(outside, serial::ToJson(kSecond));
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    const char* warning;
+  };
+  const std::vector<Case> cases = {
+      {"fifo", [&] { ASSERT_EQ(::mkfifo(Main().c_str(), 0644), 0); }, "is not a regular file"},
+      {"link out", [&] { fs::create_symlink(outside, Main()); }, "is a symbolic link"},
+      {"link nowhere", [&] { fs::create_symlink(folder_ + "/none.json", Main()); }, "is a symbolic link"},
+      {"folder", [&] { fs::create_directory(Main()); }, "is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log_.Clear();
+    fs::remove(Main());
+    c.make();
+    EXPECT_EQ(save_.LoadData<Sample>("Sample"), kFirst);  // from the backup
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, c.warning));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Main())));  // repaired in its place
+    EXPECT_FALSE(fs::exists(folder_ + "/Sample.damaged.json"));
+  }
+  EXPECT_EQ(ReadText(outside), serial::ToJson(kSecond));
+  fs::remove_all(fs::path(outside).parent_path());
 }
 
 TEST_F(SaveDataServiceTest, RefusedSaveChangesNoFile) {
@@ -245,8 +323,8 @@ TEST_F(SaveDataServiceTest, LeftoverTempFileIsIgnoredThenOverwritten) {
 // A save stopped after any step, as by a crash, leaves a loadable file with the last good record:
 // the old one until the rename, the new one from then on.
 TEST_F(SaveDataServiceTest, InterruptedSaveLeavesLastGoodRecord) {
-  const SaveStep steps[] = {SaveStep::TempWritten, SaveStep::Validated, SaveStep::BackupCopied,
-                            SaveStep::BeforeReplace, SaveStep::Replaced};
+  const SaveStep steps[] = {SaveStep::TempWritten,  SaveStep::Validated,     SaveStep::BackupLinked,
+                            SaveStep::BackupCopied, SaveStep::BeforeReplace, SaveStep::Replaced};
   for (const bool durable : {false, true}) {
     for (const SaveStep stopAt : steps) {
       SCOPED_TRACE(::testing::Message() << "durable " << durable << ", step " << static_cast<int>(stopAt));

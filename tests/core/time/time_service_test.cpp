@@ -21,7 +21,8 @@ struct TimeServiceFixture : ::testing::Test {
     return {"127.0.0.1", peer.Port(), timeoutSeconds, 60};
   }
   void Answer(std::vector<uint8_t> answer) {
-    peer.SetHandler([answer](std::span<const uint8_t>) { return std::optional(answer); });
+    peer.SetHandler(
+        [answer](std::span<const uint8_t> request) { return std::optional(testsupport::Echoing(answer, request)); });
   }
   void Step(double dt) {
     clock.Advance(dt);
@@ -58,6 +59,69 @@ TEST_F(TimeServiceFixture, UntrustworthyAnswerIsIgnoredAndDeviceTimeStays) {
   EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "zero transmit time"));
   clock.SetUtc(clock.UtcNow() + base::TimeSpan::FromHours(1));  // before an answer the device clock counts
   EXPECT_EQ(service.CurrentTime(), clock.UtcNow());
+}
+
+// Through the loopback server: each answer is trusted, or refused with one warning naming the
+// reason while the clock stays on the device.
+TEST_F(TimeServiceFixture, AnswersAreTrustedOrRefusedWithTheirReason) {
+  using Handler = testsupport::UdpPeer::Handler;
+  const auto answering = [](uint32_t seconds, uint8_t stratum = 2, int header = -1) -> Handler {
+    return [=](std::span<const uint8_t> request) {
+      std::vector<uint8_t> answer = testsupport::SntpAnswer(request, seconds, 0, 4, stratum);
+      if (header >= 0) answer[0] = static_cast<uint8_t>(header);
+      return std::optional(answer);
+    };
+  };
+  const auto leapVersionMode = [](int leap, int version) { return (leap << 6) | (version << 3) | 4; };
+  struct Case {
+    const char* name;
+    Handler handler;
+    std::optional<base::DateTime> trusted;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"good", answering(kNtpSeconds), kNtpTime, nullptr},
+      {"version 4", answering(kNtpSeconds, 2, leapVersionMode(0, 4)), kNtpTime, nullptr},
+      {"after 2036", answering(3600), base::DateTime::FromCivil(2036, 2, 7, 7, 28, 16), nullptr},
+      {"leap indicator 3", answering(kNtpSeconds, 2, leapVersionMode(3, 3)), std::nullopt, "leap indicator 3"},
+      {"stratum 0", answering(kNtpSeconds, 0), std::nullopt, "stratum 0"},
+      {"stratum 16", answering(kNtpSeconds, 16), std::nullopt, "stratum 16"},
+      {"version 2", answering(kNtpSeconds, 2, leapVersionMode(0, 2)), std::nullopt, "version 2"},
+      {"version 5", answering(kNtpSeconds, 2, leapVersionMode(0, 5)), std::nullopt, "version 5"},
+      {"no echo", [](std::span<const uint8_t>) { return std::optional(testsupport::SntpAnswer(kNtpSeconds, 0)); },
+       std::nullopt, "does not echo our request"},
+      {"before the release date", answering(3'900'000'000u), std::nullopt, "before the game's release date"},
+      {"wrapped past 2036 into 1900", answering(0x80000000u), std::nullopt, "before the game's release date"},
+      {"short",
+       [](std::span<const uint8_t> request) {
+         auto answer = testsupport::SntpAnswer(request, kNtpSeconds, 0);
+         answer.resize(40);
+         return std::optional(answer);
+       },
+       std::nullopt, "shorter than 48 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    logs.Clear();
+    peer.SetHandler(c.handler);
+    TimeService service(Config());
+    EXPECT_EQ(service.IsCurrentTimeLoaded(), c.trusted.has_value());
+    if (c.trusted) {
+      EXPECT_EQ(service.CurrentTime(), *c.trusted);
+      EXPECT_EQ(logs.Count("Ignored a network-time"), 0u);
+    } else {
+      EXPECT_EQ(service.CurrentTime(), clock.UtcNow());
+      EXPECT_EQ(logs.Count("Ignored a network-time"), 1u);
+      EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, c.reason));
+    }
+  }
+}
+
+TEST_F(TimeServiceFixture, ASilentServerIsLogged) {
+  TimeService service(Config(1));
+  EXPECT_FALSE(service.IsCurrentTimeLoaded());
+  EXPECT_EQ(peer.RequestCount(), 1);
+  EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "no answer from 127.0.0.1 within 1 s"));
 }
 
 TEST_F(TimeServiceFixture, NoConnectivitySendsNothingUntilItReturnsThenLoadsOnce) {

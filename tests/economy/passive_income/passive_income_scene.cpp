@@ -123,9 +123,9 @@ bool FakePortfolio::ReduceCompanyEarning(int companyId, float income) {
 // ---- PassiveIncomeScene
 
 PassiveIncomeScene::PassiveIncomeScene()
-    : timeServer([this](std::span<const uint8_t>) {
+    : timeServer([this](std::span<const uint8_t> request) {
         return std::optional(
-            testsupport::SntpAnswer(static_cast<uint32_t>(trustedUnix.load() + kNtpEraOffset), 0));
+            testsupport::SntpAnswer(request, static_cast<uint32_t>(trustedUnix.load() + kNtpEraOffset), 0));
       }) {
   _movementsSubscription = SignalBusLogic::SignalBus<Services::MoneyMovementArgs>::SubscribeScoped(
       SignalBusLogic::SignalNames::CHANGE_CURRENCY_VALUE,
