@@ -73,7 +73,9 @@ int RunScript(host::GameHost& host, const std::string& path) {
     std::cerr << "gildmoor: " << path << ": " << error << '\n';
     return 1;
   }
-  app::ScriptRunner runner(host, std::cout);
+  app::ScriptRunner runner(host, std::cout, [&host](const std::string& file, std::string& error) {
+    return frontend::RenderScreenshot(host, file, engine::Screen::width(), engine::Screen::height(), error);
+  });
   if (!runner.Run(actions, error)) {
     std::cerr << "gildmoor: " << path << ": " << error << '\n';
     return 1;

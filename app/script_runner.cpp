@@ -70,6 +70,10 @@ bool ParseScript(std::string_view source, std::vector<ScriptAction>& out, std::s
       a.text = std::string(rest);
     } else if (a.verb == "wait" || a.verb == "advance-clock") {
       if (!seconds(NextWord(rest))) return false;
+    } else if (a.verb == "screenshot") {
+      a.text = std::string(rest);
+      rest = {};
+      if (a.text.empty()) return fail("'screenshot' needs a file name");
     } else if (a.verb == "dump") {
       a.path = std::string(NextWord(rest));
     } else if (a.verb != "pause" && a.verb != "resume" && a.verb != "quit" && a.verb != "restart") {
@@ -129,6 +133,13 @@ bool ScriptRunner::Step(const ScriptAction& a, std::string& error) {
   if (a.verb == "resume") {
     host_.Resume();
     return true;
+  }
+  if (a.verb == "screenshot") {
+    if (!screenshot_) {
+      error = "this run takes no screenshots";
+      return false;
+    }
+    return screenshot_(a.text, error);
   }
   if (a.verb == "dump" && a.path.empty()) {
     for (engine::Scene* s : host_.Engine().Scenes().LoadedScenes())

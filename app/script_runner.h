@@ -1,7 +1,8 @@
 #pragma once
 // Automated play from a text file, one action a line ('#' starts a comment):
 //   tap PATH [N]   click PATH   type PATH TEXT   wait SECONDS   advance-clock SECONDS
-//   pause   resume   quit   restart   dump [PATH]
+//   pause   resume   quit   restart   dump [PATH]   screenshot FILE
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@ struct ScriptAction {
   int line = 0;
   std::string verb;
   std::string path;
-  std::string text;  // the text of "type"
+  std::string text;  // the text of "type", the file of "screenshot"
   double number = 0;  // seconds, or the count of "tap"
 };
 
@@ -24,7 +25,12 @@ bool ParseScript(std::string_view source, std::vector<ScriptAction>& out, std::s
 
 class ScriptRunner {
  public:
-  ScriptRunner(host::GameHost& host, std::ostream& out) : host_(host), out_(out) {}
+  // Takes a picture of the screen as it is into the file; false with the reason.
+  using Screenshot = std::function<bool(const std::string& file, std::string& error)>;
+
+  // Without a screenshot function, "screenshot" fails.
+  ScriptRunner(host::GameHost& host, std::ostream& out, Screenshot screenshot = {})
+      : host_(host), out_(out), screenshot_(std::move(screenshot)) {}
   // Runs the actions in order; false with a message naming the line when one fails.
   bool Run(const std::vector<ScriptAction>& actions, std::string& error);
 
@@ -32,6 +38,7 @@ class ScriptRunner {
   bool Step(const ScriptAction& a, std::string& error);
   host::GameHost& host_;
   std::ostream& out_;
+  Screenshot screenshot_;
 };
 
 }  // namespace app

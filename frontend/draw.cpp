@@ -29,7 +29,103 @@ ImVec2 Painter::Point(engine::Vector2 p) const {
 void Painter::PushClip(const engine::Rect& r) { list_.PushClipRect(TopLeft(r), BottomRight(r), true); }
 
 void Painter::FillRect(const engine::Rect& r, ImU32 color, float rounding) {
-  list_.AddRectFilled(TopLeft(r), BottomRight(r), color, rounding);
+  const ImVec2 a = TopLeft(r), b = BottomRight(r);
+  rounding = std::min({rounding, (b.x - a.x) / 2, (b.y - a.y) / 2});
+  if (rounding < 1) {
+    list_.AddRectFilled(a, b, color);
+    return;
+  }
+  // A software renderer fills axis-aligned quads of one colour as rectangles, far faster than
+  // triangles: the box is its middle, a row of a pixel for each line of the rounded ends, and
+  // a soft stroke along the four arcs.
+  list_.AddRectFilled({a.x, a.y + rounding}, {b.x, b.y - rounding}, color);
+  for (float y = 0; y < rounding; y += 1) {
+    const float dy = rounding - (y + 0.5f);
+    const float inset = rounding - std::sqrt(std::max(0.0f, rounding * rounding - dy * dy));
+    list_.AddRectFilled({a.x + inset, a.y + y}, {b.x - inset, std::min(a.y + y + 1, a.y + rounding)}, color);
+    list_.AddRectFilled({a.x + inset, std::max(b.y - y - 1, b.y - rounding)}, {b.x - inset, b.y - y}, color);
+  }
+  const ImVec2 corners[] = {{a.x + rounding, a.y + rounding},
+                            {b.x - rounding, a.y + rounding},
+                            {b.x - rounding, b.y - rounding},
+                            {a.x + rounding, b.y - rounding}};
+  // Quarter circles from the left, top, right and bottom, in ImGui's twelfths of a turn.
+  for (int i = 0; i < 4; ++i) {
+    list_.PathArcToFast(corners[i], rounding - 0.5f, 6 + 3 * i, 9 + 3 * i);
+    list_.PathStroke(color, ImDrawFlags_None, 1.0f);
+  }
+}
+
+void Painter::FillConvex(const std::vector<ImVec2>& outline, ImU32 top, ImU32 bottom) {
+  const size_t n = outline.size();
+  if (n < 3) return;
+  float minY = outline[0].y, maxY = outline[0].y;
+  for (const ImVec2& p : outline) minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+  const ImVec4 a = ImGui::ColorConvertU32ToFloat4(top), b = ImGui::ColorConvertU32ToFloat4(bottom);
+  auto colorAt = [&](float y) {
+    if (top == bottom) return top;
+    const float t = maxY > minY ? std::clamp((y - minY) / (maxY - minY), 0.0f, 1.0f) : 0.0f;
+    return ImGui::ColorConvertFloat4ToU32(
+        {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t});
+  };
+  for (float y = std::floor(minY); y < maxY; y += 1) {
+    const float mid = y + 0.5f;
+    float left = FLT_MAX, right = -FLT_MAX;
+    for (size_t i = 0; i < n; ++i) {
+      const ImVec2 p = outline[i], q = outline[(i + 1) % n];
+      if ((p.y <= mid) == (q.y <= mid)) continue;
+      const float x = p.x + (mid - p.y) / (q.y - p.y) * (q.x - p.x);
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    if (right > left) list_.AddRectFilled({left, y}, {right, y + 1}, colorAt(mid));
+  }
+  // The soft edge, shaded as the rows are.
+  const int mark = Mark();
+  list_.AddPolyline(outline.data(), static_cast<int>(n), top, ImDrawFlags_Closed, 1.0f);
+  if (top != bottom)
+    for (int i = mark; i < list_.VtxBuffer.Size; ++i) list_.VtxBuffer[i].col = colorAt(list_.VtxBuffer[i].pos.y);
+}
+
+std::vector<ImVec2> Painter::CircleOutline(ImVec2 centre, float radius) {
+  const int segments = std::clamp(static_cast<int>(radius / 3), 16, 64);
+  std::vector<ImVec2> points;
+  points.reserve(static_cast<size_t>(segments));
+  for (int i = 0; i < segments; ++i) {
+    const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(segments);
+    points.push_back({centre.x + std::cos(a) * radius, centre.y + std::sin(a) * radius});
+  }
+  return points;
+}
+
+std::vector<ImVec2> Painter::RoundedOutline(ImVec2 min, ImVec2 max, float rounding) {
+  rounding = std::min({rounding, (max.x - min.x) / 2, (max.y - min.y) / 2});
+  const int steps = std::clamp(static_cast<int>(rounding / 4), 2, 10);
+  const ImVec2 corners[] = {{max.x - rounding, max.y - rounding},
+                            {min.x + rounding, max.y - rounding},
+                            {min.x + rounding, min.y + rounding},
+                            {max.x - rounding, min.y + rounding}};
+  std::vector<ImVec2> points;
+  // Quarter turns from the bottom right, clockwise on screen (y down).
+  for (int c = 0; c < 4; ++c)
+    for (int i = 0; i <= steps; ++i) {
+      const float a = std::numbers::pi_v<float> / 2 * (static_cast<float>(c) + static_cast<float>(i) / static_cast<float>(steps));
+      points.push_back({corners[c].x + std::cos(a) * rounding, corners[c].y + std::sin(a) * rounding});
+    }
+  return points;
+}
+
+void Painter::VerticalGradient(const engine::Rect& r, engine::Color top, engine::Color bottom, float alpha) {
+  // Bands of one colour each, which a software renderer fills as rectangles; a band a few
+  // pixels tall shows no step on a screen's gradients.
+  const ImVec2 a = TopLeft(r), b = BottomRight(r);
+  const int bands = std::clamp(static_cast<int>((b.y - a.y) / 6), 1, 64);
+  const float step = (b.y - a.y) / static_cast<float>(bands);
+  for (int i = 0; i < bands; ++i) {
+    const float t = bands == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(bands - 1);
+    const float y0 = std::round(a.y + step * static_cast<float>(i)), y1 = std::round(a.y + step * static_cast<float>(i + 1));
+    list_.AddRectFilled({a.x, y0}, {b.x, y1}, PackColor(engine::Color::Lerp(top, bottom, t), alpha));
+  }
 }
 
 void Painter::Texture(ImTextureID texture, const engine::Rect& r, ImU32 tint) {

@@ -30,6 +30,17 @@ class Painter {
   void PopClip() { list_.PopClipRect(); }
 
   void FillRect(const engine::Rect& r, ImU32 color, float rounding = 0);
+  // A convex outline (draw space) filled with rows of one pixel, shaded from top to bottom,
+  // with a soft edge. A software renderer fills a row of one colour as a rectangle, while it
+  // pays for the bounding box of every triangle, which a fan from the centre makes many times
+  // the shape's area.
+  void FillConvex(const std::vector<ImVec2>& outline, ImU32 top, ImU32 bottom);
+  void FillConvex(const std::vector<ImVec2>& outline, ImU32 color) { FillConvex(outline, color, color); }
+  // Outlines (draw space) of a circle and of a rounded rectangle.
+  static std::vector<ImVec2> CircleOutline(ImVec2 centre, float radius);
+  static std::vector<ImVec2> RoundedOutline(ImVec2 min, ImVec2 max, float rounding);
+  // The rectangle shaded from top to bottom.
+  void VerticalGradient(const engine::Rect& r, engine::Color top, engine::Color bottom, float alpha = 1);
   // The whole texture stretched over the rectangle, tinted.
   void Texture(ImTextureID texture, const engine::Rect& r, ImU32 tint);
   // The part of the rectangle swept from startDegrees through sweepDegrees (clockwise when

@@ -5,27 +5,74 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <string>
 
 namespace frontend {
 namespace {
 
 // Rasterised sizes: any drawn size scales one of these down by at most half.
 constexpr std::array<float, 3> kFaceSizes = {16.0f, 32.0f, 64.0f};
+// Icons are drawn large (tab icons, the tap coin's symbol), so they get a larger face too.
+constexpr std::array<float, 3> kIconSizes = {32.0f, 64.0f, 128.0f};
 
-constexpr std::array<const char*, 3> kFontFolders = {
-    "/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu", "/usr/local/share/fonts/dejavu"};
+struct FontFile {
+  const char* name;
+  const char* package;
+  std::array<const char*, 3> folders;
+};
+constexpr FontFile kRegular{"DejaVuSans.ttf", "fonts-dejavu-core",
+                            {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
+                             "/usr/local/share/fonts/dejavu"}};
+constexpr FontFile kBold{"DejaVuSans-Bold.ttf", "fonts-dejavu-core",
+                         {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
+                          "/usr/local/share/fonts/dejavu"}};
+// The Japanese of the tables; Droid Sans Fallback covers it at a fraction of Noto CJK's size.
+constexpr FontFile kFallback{"DroidSansFallbackFull.ttf", "fonts-droid-fallback",
+                             {"/usr/share/fonts/truetype/droid", "/usr/share/fonts-droid-fallback/truetype",
+                              "/usr/local/share/fonts/droid"}};
+constexpr FontFile kIcons{"MaterialIcons-Regular.ttf", "fonts-material-design-icons-iconfont",
+                          {"/usr/share/fonts/truetype/material-design-icons-iconfont",
+                           "/usr/share/fonts/material-design-icons-iconfont",
+                           "/usr/local/share/fonts/material-design-icons-iconfont"}};
 
 // Latin (with Extended-A), Cyrillic, and the punctuation and currency signs UI texts use.
 const ImWchar kGlyphRanges[] = {0x0020, 0x017F, 0x0400, 0x04FF, 0x2010, 0x205E,
                                 0x20A0, 0x20BF, 0x2116, 0x2122, 0};
 
-std::string FindFontFile(const char* name) {
+std::string FindFontFile(const FontFile& font) {
   std::error_code ec;
-  for (const char* folder : kFontFolders) {
-    std::filesystem::path p = std::filesystem::path(folder) / name;
+  for (const char* folder : font.folders) {
+    std::filesystem::path p = std::filesystem::path(folder) / font.name;
     if (std::filesystem::is_regular_file(p, ec)) return p.string();
   }
   return {};
+}
+
+// Decodes the UTF-8 character at text[i] and moves i past it; malformed bytes decode as
+// themselves.
+uint32_t NextCodepoint(std::string_view text, size_t& i) {
+  const auto lead = static_cast<unsigned char>(text[i++]);
+  const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  uint32_t c = extra == 3 ? lead & 0x07u : extra == 2 ? lead & 0x0Fu : extra == 1 ? lead & 0x1Fu : lead;
+  for (int k = 0; k < extra && i < text.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(text[i++]) & 0x3Fu);
+  return c;
+}
+
+// ImGui glyph ranges (pairs of first and last, ending in 0) covering exactly these codepoints.
+std::vector<uint16_t> RangesOf(std::vector<uint32_t> codepoints) {
+  std::sort(codepoints.begin(), codepoints.end());
+  std::vector<uint16_t> ranges;
+  for (uint32_t c : codepoints) {
+    if (c == 0 || c > 0xFFFF) continue;  // this ImGui build holds the basic plane only
+    if (!ranges.empty() && (ranges.back() == c || ranges.back() + 1u == c)) {
+      ranges.back() = static_cast<uint16_t>(c);
+    } else {
+      ranges.push_back(static_cast<uint16_t>(c));
+      ranges.push_back(static_cast<uint16_t>(c));
+    }
+  }
+  ranges.push_back(0);
+  return ranges;
 }
 
 // Length of the UTF-8 sequence starting with this byte (1 for stray continuation bytes).
@@ -53,44 +100,84 @@ std::string_view NextToken(std::string_view text, TokenKind& kind) {
 
 }  // namespace
 
-bool Fonts::Load(std::string& error) {
-  const std::string regularFile = FindFontFile("DejaVuSans.ttf");
-  const std::string boldFile = FindFontFile("DejaVuSans-Bold.ttf");
-  if (regularFile.empty() || boldFile.empty()) {
-    error = std::string("the DejaVu Sans fonts (") +
-            (regularFile.empty() ? "DejaVuSans.ttf" : "DejaVuSans-Bold.ttf") +
-            ") were not found in /usr/share/fonts/truetype/dejavu; install the package fonts-dejavu-core";
-    return false;
+bool Fonts::Load(const std::vector<std::string_view>& texts, const std::vector<uint32_t>& icons,
+                 std::string& error) {
+  regular_.clear();
+  bold_.clear();
+  icons_.clear();
+  const FontFile* needed[] = {&kRegular, &kBold, &kFallback, &kIcons};
+  std::string files[4];
+  for (int i = 0; i < 4; ++i) {
+    files[i] = FindFontFile(*needed[i]);
+    if (files[i].empty()) {
+      error = std::string("the font ") + needed[i]->name + " was not found in " + needed[i]->folders[0] +
+              "; install the package " + needed[i]->package;
+      return false;
+    }
   }
+  std::vector<uint32_t> characters;
+  for (std::string_view text : texts)
+    for (size_t i = 0; i < text.size();)
+      if (const uint32_t c = NextCodepoint(text, i); c > 0x7F) characters.push_back(c);
+  // The fallback is merged after DejaVu, which keeps the characters it has itself.
+  fallbackRanges_ = RangesOf(std::move(characters));
+  iconRanges_ = RangesOf(icons);
+
   ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
   ImFontConfig config;
   // Text is drawn at arbitrary sizes with linear filtering, so horizontal oversampling buys little
   // and would triple the atlas.
   config.OversampleH = 1;
   config.OversampleV = 1;
-  regular_.clear();
-  bold_.clear();
+  ImFontConfig merge = config;
+  merge.MergeMode = true;
+  auto add = [&](const std::string& file, float size, const ImFontConfig& c, const ImWchar* ranges) {
+    ImFont* font = atlas.AddFontFromFileTTF(file.c_str(), size, &c, ranges);
+    if (!font) error = "the font file " + file + " could not be read";
+    return font;
+  };
   for (float size : kFaceSizes) {
-    ImFont* r = atlas.AddFontFromFileTTF(regularFile.c_str(), size, &config, kGlyphRanges);
-    ImFont* b = atlas.AddFontFromFileTTF(boldFile.c_str(), size, &config, kGlyphRanges);
-    if (!r || !b) {
-      error = "the font files in " + std::filesystem::path(regularFile).parent_path().string() +
-              " could not be read";
-      regular_.clear();
-      bold_.clear();
-      return false;
-    }
+    ImFont* r = add(files[0], size, config, kGlyphRanges);
+    if (r && fallbackRanges_.size() > 1 && !add(files[2], size, merge, fallbackRanges_.data())) r = nullptr;
+    ImFont* b = r ? add(files[1], size, config, kGlyphRanges) : nullptr;
+    if (b && fallbackRanges_.size() > 1 && !add(files[2], size, merge, fallbackRanges_.data())) b = nullptr;
+    if (!r || !b) return false;
     regular_.push_back({size, r});
     bold_.push_back({size, b});
   }
+  if (iconRanges_.size() > 1)
+    for (float size : kIconSizes) {
+      ImFont* icon = add(files[3], size, config, iconRanges_.data());
+      if (!icon) return false;
+      icons_.push_back({size, icon});
+    }
   return true;
 }
 
-ImFont* Fonts::Face(bool bold, float px) const {
-  const std::vector<SizedFont>& faces = bold ? bold_ : regular_;
+ImFont* Fonts::Pick(const std::vector<SizedFont>& faces, float px) {
+  if (faces.empty()) return nullptr;
   for (const SizedFont& f : faces)
     if (f.size >= px) return f.font;
   return faces.back().font;
+}
+
+ImFont* Fonts::Face(bool bold, float px) const { return Pick(bold ? bold_ : regular_, px); }
+
+ImFont* Fonts::IconFace(float px) const { return Pick(icons_, px); }
+
+bool Fonts::HasGlyph(uint32_t character) const {
+  if (character > 0xFFFF) return false;
+  for (const auto* faces : {&regular_, &bold_})
+    for (const SizedFont& f : *faces)
+      if (!f.font->FindGlyphNoFallback(static_cast<ImWchar>(character))) return false;
+  return !regular_.empty();
+}
+
+bool Fonts::HasIcon(uint32_t codepoint) const {
+  if (codepoint > 0xFFFF || icons_.empty()) return false;
+  for (const SizedFont& f : icons_)
+    if (!f.font->FindGlyphNoFallback(static_cast<ImWchar>(codepoint))) return false;
+  return true;
 }
 
 float Fonts::Width(std::string_view text, float px, bool bold) const {
@@ -172,6 +259,35 @@ engine::Vector2 Fonts::Measure(const std::vector<ui::TextRun>& runs, float px, f
   float width = 0;
   for (const TextLine& line : lines) width = std::max(width, line.width);
   return {width, LineHeight(px) * static_cast<float>(lines.size())};
+}
+
+std::vector<ui::TextRun> Fonts::Ellipsize(const std::vector<ui::TextRun>& runs, float px, float width) const {
+  float total = 0;
+  for (const ui::TextRun& run : runs) total += Width(run.text, px, run.bold);
+  if (total <= width || runs.empty()) return runs;
+  static constexpr std::string_view kEllipsis = "\u2026";
+  std::vector<ui::TextRun> cut;
+  float x = 0;
+  for (const ui::TextRun& run : runs) {
+    const float ellipsis = Width(kEllipsis, px, run.bold);
+    size_t end = 0;
+    // Characters are added while the ellipsis still fits after them.
+    while (end < run.text.size()) {
+      const size_t next = std::min(run.text.size(), end + Utf8Length(static_cast<unsigned char>(run.text[end])));
+      if (x + Width(std::string_view(run.text).substr(0, next), px, run.bold) + ellipsis > width) break;
+      end = next;
+    }
+    if (end < run.text.size()) {
+      // No word ends in a space before the ellipsis.
+      std::string kept = run.text.substr(0, end);
+      kept.erase(kept.find_last_not_of(' ') + 1);
+      cut.push_back({kept + std::string(kEllipsis), run.color, run.bold});
+      return cut;
+    }
+    x += Width(run.text, px, run.bold);
+    cut.push_back(run);
+  }
+  return cut;
 }
 
 }  // namespace frontend

@@ -1,7 +1,10 @@
 #pragma once
-// The UI's fonts: DejaVu Sans regular and bold, rasterised by ImGui at a few pixel sizes, and the
-// text layout (runs, wrapping) shared by drawing and by the UI's text measurement, so a layout
-// sizes text exactly as it is drawn.
+// The UI's fonts: DejaVu Sans regular and bold, with Droid Sans Fallback merged in for the
+// characters DejaVu lacks (the Japanese of the tables), and the Material Design icons, each
+// rasterised by ImGui at a few pixel sizes; and the text layout (runs, wrapping, ellipsis)
+// shared by drawing and by the UI's text measurement, so a layout sizes text exactly as it is
+// drawn.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,11 +32,18 @@ struct TextLine {
 class Fonts {
  public:
   // Adds the faces to the current ImGui context's font atlas; call before the atlas is built.
-  // Fails with a message naming the missing font file.
-  bool Load(std::string& error);
+  // Only the characters of `texts` that DejaVu lacks come from the fallback font, and only the
+  // `icons` codepoints from the icon font, so the atlas stays small. Fails with a message naming
+  // the missing font file and its package.
+  bool Load(const std::vector<std::string_view>& texts, const std::vector<uint32_t>& icons, std::string& error);
 
   // The smallest face at least px tall (or the largest), so glyphs are scaled down, not up.
   ImFont* Face(bool bold, float px) const;
+  ImFont* IconFace(float px) const;
+  // Whether every text face draws the character from a font rather than as the fallback '?'.
+  // Needs the built atlas.
+  bool HasGlyph(uint32_t character) const;
+  bool HasIcon(uint32_t codepoint) const;
   float Width(std::string_view text, float px, bool bold) const;
   // Distance between the tops of consecutive lines, as the UI's own text estimate assumes.
   static float LineHeight(float px) { return ui::Text::kLineHeight * px; }
@@ -43,13 +53,19 @@ class Fonts {
   std::vector<TextLine> Layout(const std::vector<ui::TextRun>& runs, float px, float wrapWidth) const;
   // Width of the widest line and height of all lines.
   engine::Vector2 Measure(const std::vector<ui::TextRun>& runs, float px, float wrapWidth) const;
+  // The runs cut at the last character that leaves room for an ellipsis within width, the
+  // ellipsis appended; the runs themselves when they fit on one line.
+  std::vector<ui::TextRun> Ellipsize(const std::vector<ui::TextRun>& runs, float px, float width) const;
 
  private:
   struct SizedFont {
     float size;
     ImFont* font;
   };
-  std::vector<SizedFont> regular_, bold_;  // ascending sizes
+  static ImFont* Pick(const std::vector<SizedFont>& faces, float px);
+  std::vector<SizedFont> regular_, bold_, icons_;  // ascending sizes
+  // Kept alive until the atlas is built: ImGui keeps pointers to the ranges.
+  std::vector<uint16_t> fallbackRanges_, iconRanges_;
 };
 
 }  // namespace frontend

@@ -11,6 +11,8 @@
 #include "frontend/draw.h"
 #include "platform/charts/chart_view.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
@@ -19,11 +21,11 @@
 namespace frontend {
 namespace {
 
-// Corner radius of plain boxes and size of a missing sprite's name, in canvas units; the name
-// stays readable on small screens.
+// Corner radius of plain boxes, in canvas units.
 constexpr float kBoxRounding = 8;
-constexpr float kSpriteNameSize = 22;
-constexpr float kSpriteNameMinPixels = 10;
+// A symbol on a shape takes this share of the shape's shorter side.
+constexpr float kSymbolShare = 0.62f;
+constexpr engine::Color kCardChip = engine::Color::FromRgba8(232, 196, 102);
 constexpr float kLineThickness = 3;
 constexpr double kCaretBlinkSeconds = 1.0;
 constexpr engine::Color kSelectionColor{0.35f, 0.55f, 1.0f, 0.45f};
@@ -81,7 +83,41 @@ engine::Rect FitAspect(const engine::Rect& r, SDL_Texture* texture) {
   return {r.x + (r.width - fw) / 2, r.y + (r.height - fh) / 2, fw, fh};
 }
 
-bool IsLight(engine::Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b > 0.55f; }
+// The largest square centred in r.
+engine::Rect Square(const engine::Rect& r) {
+  const float side = std::min(r.width, r.height);
+  return {r.x + (r.width - side) / 2, r.y + (r.height - side) / 2, side, side};
+}
+
+engine::Color Tinted(engine::Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+// Glyphs are drawn from the font atlas, while plain shapes go untextured (see Renderer::Draw).
+class WithFontTexture {
+ public:
+  explicit WithFontTexture(ImDrawList& list) : list_(list) { list_.PushTextureID(ImGui::GetIO().Fonts->TexID); }
+  ~WithFontTexture() { list_.PopTextureID(); }
+  WithFontTexture(const WithFontTexture&) = delete;
+  WithFontTexture& operator=(const WithFontTexture&) = delete;
+
+ private:
+  ImDrawList& list_;
+};
+
+// UTF-8 of a basic-plane codepoint.
+std::string Utf8(uint32_t c) {
+  std::string s;
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xC0 | (c >> 6));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    s += static_cast<char>(0xE0 | (c >> 12));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return s;
+}
 
 // Every active object of the loaded scenes numbered in hierarchy pre-order, the order
 // ui::CollectGraphics walks.
@@ -141,7 +177,9 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::Init(std::string& error) {
-  if (!fonts_.Load(error)) return false;
+  // Without its art table the game still plays, its sprites drawn as plain boxes.
+  if (std::string why; !art_.Load(why)) engine::Log::Warning("Sprites are drawn as boxes: " + why);
+  if (!fonts_.Load(loc::Localization::Current().AllTexts(), art_.Codepoints(), error)) return false;
   // Layouts measure in canvas units; glyph advances scale linearly, so measuring at the canvas
   // size matches what is drawn at the scaled size.
   ui::Text::SetMeasureFunction([this](const ui::Text& text, float maxWidth) {
@@ -153,6 +191,9 @@ bool Renderer::Init(std::string& error) {
 }
 
 void Renderer::Draw(engine::Engine& engine, ImDrawList& list, float screenHeight) {
+  // Plain shapes are drawn untextured: a software renderer fills those many times faster than
+  // it samples the font atlas's white pixel. Text and images push their own textures.
+  list.PushTextureID(nullptr);
   Painter painter(list, screenHeight);
   const std::vector<ui::DrawItem> items = ui::CollectGraphics();
   const auto charts = PlaceCharts(engine, items);
@@ -178,6 +219,7 @@ void Renderer::Draw(engine::Engine& engine, ImDrawList& list, float screenHeight
     if (clip) painter.PopClip();
   }
   drawCharts(items.size());
+  list.PopTextureID();
 }
 
 void Renderer::DrawImage(Painter& painter, const ui::Image& image) {
@@ -199,22 +241,10 @@ void Renderer::DrawImage(Painter& painter, const ui::Image& image) {
     if (cut) painter.PushClip(FilledPart(r, image));
     if (texture) {
       painter.Texture(texture, image.preserveAspect ? FitAspect(r, texture) : r, packed);
+    } else if (const SpriteArt* art = image.sprite().empty() ? nullptr : art_.Find(image.sprite())) {
+      DrawArt(painter, *art, r, color);
     } else {
       painter.FillRect(r, packed, kBoxRounding * scale);
-      const auto& children = image.gameObject().children();
-      const bool labelledOnTop =
-          std::any_of(children.begin(), children.end(), [](const auto& child) { return child->activeSelf(); });
-      if (!image.sprite().empty() && !labelledOnTop) {
-        // A named sprite with no file: say which, so the missing art is easy to spot (unless
-        // something drawn on top of it, like a badge's count, already labels it).
-        const std::string& sprite = image.sprite();
-        const std::vector<ui::TextRun> name{
-            {sprite.substr(sprite.find_last_of('/') + 1),
-             IsLight(color) ? engine::Color{0, 0, 0, color.a} : engine::Color{1, 1, 1, color.a}, false}};
-        painter.PushClip(r);
-        DrawRuns(painter, name, std::max(kSpriteNameMinPixels, kSpriteNameSize * scale), r, 0.5f, 0.5f, true);
-        painter.PopClip();
-      }
     }
     if (cut) painter.PopClip();
   }
@@ -224,15 +254,97 @@ void Renderer::DrawImage(Painter& painter, const ui::Image& image) {
   }
 }
 
+void Renderer::DrawArt(Painter& painter, const SpriteArt& art, const engine::Rect& r, engine::Color tint) {
+  ImDrawList& list = painter.List();
+  const float alpha = tint.a;
+  const std::vector<engine::Color> fill = art.Covering(tint);
+  // The shapes shade from the first stop at their top to the last at their bottom.
+  const engine::Color mainFill = fill.empty() ? tint : fill.front();
+  const engine::Color lastFill = fill.empty() ? tint : fill.back();
+  const ImU32 ink = PackColor(art.ink ? Tinted(*art.ink, alpha)
+                                      : art.shape == ArtShape::Glyph ? tint : Tinted(engine::Color::White(), alpha));
+  const engine::Rect square = Square(r);
+  const ImVec2 centre = painter.Point(r.Center());
+  const float radius = square.width / 2;
+  const ImVec2 top = painter.TopLeft(r), bottom = painter.BottomRight(r);
+  switch (art.shape) {
+    case ArtShape::Glyph:
+      DrawSymbol(painter, art.codepoint, centre, square.width, ink);
+      return;
+    case ArtShape::Disc:
+      painter.FillConvex(Painter::CircleOutline(centre, radius), PackColor(mainFill), PackColor(lastFill));
+      break;
+    case ArtShape::Rounded:
+      painter.FillConvex(Painter::RoundedOutline(top, bottom, std::min(r.width, r.height) * 0.22f),
+                         PackColor(mainFill), PackColor(lastFill));
+      break;
+    case ArtShape::Gradient:
+      painter.VerticalGradient(r, mainFill, lastFill);
+      break;
+    case ArtShape::Frame: {
+      const float side = std::min(r.width, r.height);
+      const float thickness = std::max(2.0f, side * 0.035f);
+      list.AddRect({top.x + thickness / 2, top.y + thickness / 2}, {bottom.x - thickness / 2, bottom.y - thickness / 2},
+                   PackColor(mainFill), side * 0.08f, 0, thickness);
+      return;
+    }
+    case ArtShape::Coin: {
+      // A rim in the darkest stop, a face shaded down from the light stop, an
+      // embossed inner face shaded the other way, and the symbol.
+      const engine::Color light = fill.front(), mid = fill[fill.size() / 2], dark = fill.back();
+      painter.FillConvex(Painter::CircleOutline(centre, radius), PackColor(dark));
+      painter.FillConvex(Painter::CircleOutline(centre, radius * 0.92f), PackColor(light), PackColor(mid));
+      list.AddCircle(centre, radius * 0.76f, PackColor(Tinted(dark, 0.55f * alpha)), 64, radius * 0.05f);
+      painter.FillConvex(Painter::CircleOutline(centre, radius * 0.72f), PackColor(mid), PackColor(light));
+      DrawSymbol(painter, art.codepoint, centre, radius * 1.05f, ink);
+      return;
+    }
+    case ArtShape::Card: {
+      const float rounding = std::min(r.width, r.height) * 0.09f;
+      painter.FillConvex(Painter::RoundedOutline(top, bottom, rounding), PackColor(mainFill), PackColor(lastFill));
+      // The chip, left of the middle, and the symbol at the top right.
+      const float h = bottom.y - top.y, w = bottom.x - top.x;
+      const ImVec2 chip{top.x + w * 0.12f, top.y + h * 0.38f};
+      list.AddRectFilled(chip, {chip.x + w * 0.18f, chip.y + h * 0.26f}, PackColor(kCardChip, alpha), h * 0.05f);
+      list.AddRect({top.x + h * 0.05f, top.y + h * 0.05f}, {bottom.x - h * 0.05f, bottom.y - h * 0.05f},
+                   PackColor({1, 1, 1, 0.18f * alpha}), rounding * 0.8f, 0, std::max(1.0f, h * 0.015f));
+      DrawSymbol(painter, art.codepoint, {bottom.x - h * 0.26f, top.y + h * 0.26f}, h * 0.34f, ink);
+      return;
+    }
+  }
+  if (art.codepoint) DrawSymbol(painter, art.codepoint, centre, square.width * kSymbolShare, ink);
+}
+
+void Renderer::DrawSymbol(Painter& painter, uint32_t codepoint, ImVec2 centre, float size, ImU32 color) {
+  ImFont* font = fonts_.IconFace(size);
+  if (!font || codepoint == 0 || size <= 0) return;
+  const ImFontGlyph* glyph = font->FindGlyphNoFallback(static_cast<ImWchar>(codepoint));
+  if (!glyph) return;
+  // Centred on the glyph's own box, which the icon font keeps square within its em.
+  const float s = size / font->FontSize;
+  const ImVec2 at{centre.x - (glyph->X0 + glyph->X1) / 2 * s, centre.y - (glyph->Y0 + glyph->Y1) / 2 * s};
+  const std::string text = Utf8(codepoint);
+  WithFontTexture atlas(painter.List());
+  painter.List().AddText(font, size, at, color, text.data(), text.data() + text.size());
+}
+
 void Renderer::DrawText(Painter& painter, const ui::Text& text, double time) {
   const float px = TextPixels(text);
   if (px <= 0.5f) return;
-  if (!text.text().empty())
-    DrawRuns(painter, text.Runs(), px, text.WorldRect(), AnchorX(text.alignment), AnchorY(text.alignment),
-             text.wrap);
   const ui::InputField* field = text.GetComponentInParent<ui::InputField>();
-  if (field && field->isFocused() && field->textComponent.get() == &text)
-    DrawCaret(painter, text, *field, time);
+  const bool typing = field && field->isFocused() && field->textComponent.get() == &text;
+  std::vector<ui::TextRun> runs = text.Runs();
+  float hAlign = AnchorX(text.alignment);
+  const engine::Rect rect = text.WorldRect();
+  if (!text.wrap && !runs.empty()) {
+    // What is being typed keeps its end in view, under the caret; anything else is cut.
+    if (!typing)
+      runs = fonts_.Ellipsize(runs, px, rect.width);
+    else if (fonts_.Measure(runs, px, 0).x > rect.width)
+      hAlign = 1;
+  }
+  if (!text.text().empty()) DrawRuns(painter, runs, px, rect, hAlign, AnchorY(text.alignment), text.wrap);
+  if (typing) DrawCaret(painter, text, *field, runs, hAlign, time);
 }
 
 Renderer::Block Renderer::Place(const Painter& painter, const std::vector<ui::TextRun>& runs, float px,
@@ -253,6 +365,7 @@ Renderer::Block Renderer::Place(const Painter& painter, const std::vector<ui::Te
 void Renderer::DrawRuns(Painter& painter, const std::vector<ui::TextRun>& runs, float px,
                         const engine::Rect& rect, float hAlign, float vAlign, bool wrap) {
   const Block block = Place(painter, runs, px, rect, hAlign, vAlign, wrap);
+  WithFontTexture atlas(painter.List());
   for (size_t i = 0; i < block.lines.size(); ++i)
     for (const TextPiece& piece : block.lines[i].pieces) {
       const ui::TextRun& run = runs[piece.run];
@@ -263,14 +376,13 @@ void Renderer::DrawRuns(Painter& painter, const std::vector<ui::TextRun>& runs, 
     }
 }
 
-void Renderer::DrawCaret(Painter& painter, const ui::Text& text, const ui::InputField& field, double time) {
+void Renderer::DrawCaret(Painter& painter, const ui::Text& text, const ui::InputField& field,
+                         const std::vector<ui::TextRun>& runs, float hAlign, double time) {
   // Blinks once a second, as text boxes do.
   if (std::fmod(time, kCaretBlinkSeconds) >= kCaretBlinkSeconds / 2) return;
   const engine::Rect r = text.WorldRect();
   const float px = TextPixels(text);
-  const std::vector<ui::TextRun> runs = text.Runs();
-  const Block block =
-      Place(painter, runs, px, r, AnchorX(text.alignment), AnchorY(text.alignment), text.wrap);
+  const Block block = Place(painter, runs, px, r, hAlign, AnchorY(text.alignment), text.wrap);
   const engine::Color color = text.EffectiveColor();
   const ImU32 packed = PackColor(color);
   if (field.isAllSelected() && !runs.empty()) {

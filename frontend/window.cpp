@@ -150,6 +150,25 @@ void FillByRows(SDL_Renderer* sdl, const SolidFan& fan, std::vector<SDL_Rect>& r
   SDL_RenderFillRects(sdl, rows.data(), static_cast<int>(rows.size()));
 }
 
+// Whether the six indices at idx make the axis-aligned quad of one colour that
+// ImDrawList::PrimRect writes, untextured or on the atlas's white pixel (a glyph's quad is
+// textured); then rect and color are set.
+bool IsPlainQuad(const ImDrawVert* vtx, const ImDrawIdx* idx, bool textured, ImVec2 white, SDL_FRect& rect,
+                 ImU32& color) {
+  const ImDrawIdx k = idx[0];
+  if (idx[1] != k + 1 || idx[2] != k + 2 || idx[3] != k || idx[4] != k + 2 || idx[5] != k + 3) return false;
+  const ImDrawVert *a = vtx + k, *b = a + 1, *c = a + 2, *d = a + 3;
+  if (a->col != b->col || a->col != c->col || a->col != d->col) return false;
+  if (textured)
+    for (const ImDrawVert* v : {a, b, c, d})
+      if (v->uv.x != white.x || v->uv.y != white.y) return false;
+  if (a->pos.y != b->pos.y || b->pos.x != c->pos.x || c->pos.y != d->pos.y || d->pos.x != a->pos.x) return false;
+  rect = {std::min(a->pos.x, c->pos.x), std::min(a->pos.y, c->pos.y), std::abs(c->pos.x - a->pos.x),
+          std::abs(c->pos.y - a->pos.y)};
+  color = a->col;
+  return true;
+}
+
 // With rowFills false every triangle goes to SDL as it is (what a GPU renderer prefers).
 void SubmitDrawData(SDL_Renderer* sdl, const ImDrawData& data, bool rowFills) {
   const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
@@ -176,6 +195,8 @@ void SubmitDrawData(SDL_Renderer* sdl, const ImDrawData& data, bool rowFills) {
       const int vertices = list.VtxBuffer.Size - static_cast<int>(cmd.VtxOffset);
       auto triangles = [&](unsigned from, unsigned to) {
         if (to <= from) return;
+        // Untextured shapes blend by the renderer's draw mode, which the fills below change.
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometryRaw(sdl, static_cast<SDL_Texture*>(cmd.GetTexID()), &vtx->pos.x, sizeof(ImDrawVert),
                               reinterpret_cast<const SDL_Color*>(&vtx->col), sizeof(ImDrawVert), &vtx->uv.x,
                               sizeof(ImDrawVert), vertices, idx + from, static_cast<int>(to - from),
@@ -183,6 +204,21 @@ void SubmitDrawData(SDL_Renderer* sdl, const ImDrawData& data, bool rowFills) {
       };
       unsigned pending = 0, k = 0;
       while (rowFills && k + 2 < cmd.ElemCount) {
+        // A quad of one colour, of any size, is one rectangle.
+        SDL_FRect rect;
+        ImU32 color;
+        if (k + 6 <= cmd.ElemCount && IsPlainQuad(vtx, idx + k, cmd.GetTexID() != nullptr, white, rect, color)) {
+          triangles(pending, k);
+          const auto alpha = static_cast<Uint8>(color >> IM_COL32_A_SHIFT);
+          SDL_SetRenderDrawBlendMode(sdl, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+          SDL_SetRenderDrawColor(sdl, static_cast<Uint8>(color >> IM_COL32_R_SHIFT),
+                                 static_cast<Uint8>(color >> IM_COL32_G_SHIFT),
+                                 static_cast<Uint8>(color >> IM_COL32_B_SHIFT), alpha);
+          SDL_RenderFillRectF(sdl, &rect);
+          k += 6;
+          pending = k;
+          continue;
+        }
         const std::optional<SolidFan> fan = SolidFanAt(vtx, idx, k, cmd.ElemCount, white);
         if (!fan) {
           k += 3;
@@ -602,43 +638,86 @@ int RunWindow(host::GameHost& host, const WindowOptions& options) {
   return WindowLoop(host, options, window.get(), sdl.get(), session).Run();
 }
 
-bool RenderScreenshot(host::GameHost& host, const std::string& path, int width, int height,
-                      std::string& error) {
-  if (!host.HasEngine() || !host.Running()) {
-    error = "the game is not running";
-    return false;
-  }
+struct OffscreenView::State {
+  engine::Engine* engine = nullptr;
+  int width = 0, height = 0;
+  // Destroyed in reverse: the session before the renderer, the renderer before the window.
+  VideoSubsystem video;
+  WindowPtr window;
+  RendererPtr sdl;
+  TexturePtr target;
+  UiSession session;
+};
+
+OffscreenView::OffscreenView() = default;
+OffscreenView::~OffscreenView() = default;
+
+bool OffscreenView::Start(engine::Engine& engine, int width, int height, std::string& error) {
   if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
-    error =
-        "the screenshot size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range";
+    error = "the size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range";
     return false;
   }
+  state_ = std::make_unique<State>();
+  State& s = *state_;
+  s.engine = &engine;
+  s.width = width;
+  s.height = height;
   // With no window up there may be no display either: use SDL's display-less driver unless
   // SDL_VIDEODRIVER (which outranks this hint) names another. "dummy" rather than "offscreen":
   // both draw with the software renderer, but offscreen also loads the EGL and Mesa stack for
   // nothing. Later windows pick their own driver.
   const bool videoUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
   if (!videoUp) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-  VideoSubsystem video;
-  const bool started = video.Init(error);
+  const bool started = s.video.Init(error);
   if (!videoUp) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (!started) return false;
-  WindowPtr window(SDL_CreateWindow("Gildmoor", 0, 0, width, height, SDL_WINDOW_HIDDEN));
-  if (!window) {
+  s.window.reset(SDL_CreateWindow("Gildmoor", 0, 0, width, height, SDL_WINDOW_HIDDEN));
+  if (!s.window) {
     error = std::string("no hidden window to draw with: ") + SDL_GetError();
     return false;
   }
-  RendererPtr sdl(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
-  if (!sdl) {
+  s.sdl.reset(SDL_CreateRenderer(s.window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
+  if (!s.sdl) {
     error = std::string("no software renderer: ") + SDL_GetError();
     return false;
   }
-  UiSession session;
-  if (!session.Start(nullptr, sdl.get(), error)) return false;
+  if (!s.session.Start(nullptr, s.sdl.get(), error)) return false;
+  s.target.reset(SDL_CreateTexture(s.sdl.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!s.target || SDL_SetRenderTarget(s.sdl.get(), s.target.get()) != 0) {
+    error = std::string("the renderer can't draw into a texture of that size: ") + SDL_GetError();
+    return false;
+  }
   // Lay the UI out for this screen, measuring text with the fonts it will be drawn with.
   engine::Screen::SetSize(width, height);
   ui::Canvas::ForceUpdateCanvases();
-  return SavePng(sdl.get(), session, host.Engine(), width, height, path, error);
+  return true;
+}
+
+void OffscreenView::Draw() {
+  if (!state_ || !state_->target) return;
+  state_->session.Draw(*state_->engine, state_->width, state_->height, true);
+  SDL_RenderFlush(state_->sdl.get());
+}
+
+bool OffscreenView::Save(const std::string& path, std::string& error) {
+  if (!state_ || !state_->target) {
+    error = "the view has not started";
+    return false;
+  }
+  const State& s = *state_;
+  return SavePng(s.sdl.get(), state_->session, *s.engine, s.width, s.height, path, error);
+}
+
+bool RenderScreenshot(host::GameHost& host, const std::string& path, int width, int height,
+                      std::string& error) {
+  if (!host.HasEngine() || !host.Running()) {
+    error = "the game is not running";
+    return false;
+  }
+  OffscreenView view;
+  if (view.Start(host.Engine(), width, height, error)) return view.Save(path, error);
+  error = "the screenshot: " + error;
+  return false;
 }
 
 }  // namespace frontend

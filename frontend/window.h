@@ -3,11 +3,15 @@
 // turns mouse, touch, keyboard and window events into engine and UI events. Also renders the
 // UI offscreen into a PNG, with no display at all.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace host {
 class GameHost;
+}
+namespace engine {
+class Engine;
 }
 
 namespace frontend {
@@ -33,5 +37,26 @@ int RunWindow(host::GameHost& host, const WindowOptions& options);
 // first, as a window of that size would give it. Returns false with a message on failure.
 bool RenderScreenshot(host::GameHost& host, const std::string& path, int width, int height,
                       std::string& error);
+
+// A hidden window's software renderer drawing the UI into an offscreen target, frame after
+// frame, as RenderScreenshot does once (what measures the cost of drawing a screen).
+class OffscreenView {
+ public:
+  OffscreenView();
+  ~OffscreenView();
+  OffscreenView(const OffscreenView&) = delete;
+  OffscreenView& operator=(const OffscreenView&) = delete;
+
+  // The engine's screen takes the size, and its UI is laid out for it. False with a message
+  // when SDL or the fonts can't start.
+  bool Start(engine::Engine& engine, int width, int height, std::string& error);
+  // Draws the UI tree and finishes drawing it into the target.
+  void Draw();
+  bool Save(const std::string& path, std::string& error);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 }  // namespace frontend

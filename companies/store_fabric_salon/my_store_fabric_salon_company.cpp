@@ -164,6 +164,20 @@ std::string MyStoreFabricSalonCompany::GetRemainingTime() const {
                                                       (TimeService->CurrentTime() - TimerStartTime));
 }
 
+float MyStoreFabricSalonCompany::UpgradeProgress() const {
+  if (!IsTimerRunning || !TimeService) return 0;
+  const double total = TimerDuration.TotalSeconds();
+  if (total <= 0) return 1;
+  const double done = (TimeService->CurrentTime() - TimerStartTime).TotalSeconds() / total;
+  return static_cast<float>(std::clamp(done, 0.0, 1.0));
+}
+
+void MyStoreFabricSalonCompany::Update() {
+  MyCompany::Update();
+  if (_upgradingGroup && _upgradingGroup->activeSelf() != IsTimerRunning) _upgradingGroup->SetActive(IsTimerRunning);
+  if (_upgradingFill && IsTimerRunning) _upgradingFill->SetFillAmount(UpgradeProgress());
+}
+
 void MyStoreFabricSalonCompany::SkipUpgradeTimer() {
   IsTimerRunning = false;
   CompleteUpgrade();

@@ -17,6 +17,13 @@ class MyStoreFabricSalonCompany : public MyCompany {
  public:
   static constexpr int ContractSlotCount = 3;
 
+  // Set on the row template: shown while an upgrade runs, with a bar filling as it goes.
+  engine::Ref<engine::GameObject> _upgradingGroup;
+  engine::Ref<ui::Image> _upgradingFill;
+
+  // The base's timer poll, then the row's upgrade mark.
+  void Update() override;
+
   int MaxLevel() const override;
   // Does nothing for a configuration of another class or a variant other than 0, 1 or 2.
   void Initialize(const BusinessConfig* config, const std::string& name, int id, int idForStars) override;
@@ -32,6 +39,8 @@ class MyStoreFabricSalonCompany : public MyCompany {
   void SubscribeCompanySignals() { SubscribeHandlers(); }
   // Empty while no upgrade runs.
   std::string GetRemainingTime() const;
+  // The share of the running upgrade already done, 0 to 1; 0 while none runs.
+  float UpgradeProgress() const;
   // Finishes the running upgrade now (the skip reward).
   void SkipUpgradeTimer();
   SaveWrappers::StoreFabricSalonData ToSaveData() const;

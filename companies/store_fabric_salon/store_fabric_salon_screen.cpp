@@ -13,7 +13,6 @@
 
 namespace Screens {
 
-using Companies::BusinessType;
 using Companies::MyStoreFabricSalonCompany;
 using SignalBusLogic::SignalArgs;
 using SignalBusLogic::SignalBus;
@@ -113,7 +112,6 @@ void StoreFabricSalonScreen::Initialize(const Companies::StoreFabricSalonSO* con
   RefreshTimeText();
   RefreshBoostCaption();
   ShowUpgradeState(myCompany->IsTimerRunning);
-  ApplyKindColors();
   RefreshRaiseIncomeButton();
   UpdateCompanyScreen();
   CheckCanOpenNewPoint();
@@ -223,7 +221,9 @@ void StoreFabricSalonScreen::RefreshIncomeText() {
 
 void StoreFabricSalonScreen::RefreshTimeText() {
   const MyStoreFabricSalonCompany* company = CurrentCompany();
-  if (company && company->IsTimerRunning) SetText(_timeText, company->GetRemainingTime());
+  if (!company || !company->IsTimerRunning) return;
+  SetText(_timeText, company->GetRemainingTime());
+  if (_timerFill) _timerFill->SetFillAmount(company->UpgradeProgress());
 }
 
 void StoreFabricSalonScreen::RefreshBadge() {
@@ -237,17 +237,6 @@ void StoreFabricSalonScreen::RefreshBoostCaption() {
   // Whole hours: a 90-minute boost reads "1".
   const auto hours = static_cast<int>(_currentConfig->RaiseIncomeTimerDuration / 60);
   SetText(_raiseIncomeText, loc::GetText(MainKeys::ButtonRaiseIncome, hours));
-}
-
-void StoreFabricSalonScreen::ApplyKindColors() {
-  if (!_currentConfig) return;
-  const engine::Color color =
-      _currentConfig->BusinessType == BusinessType::Factory ? kLightTextColor : kDarkTextColor;
-  for (const engine::Ref<ui::Text>* text :
-       {&_businessNameText, &_companyTypeText, &_incomePerHourText, &_incomeLineText})
-    if (*text) (*text)->SetColor(color);
-  if (_infoButton)
-    if (auto* image = _infoButton->GetComponent<ui::Image>()) image->SetColor(color);
 }
 
 void StoreFabricSalonScreen::WatchBadge(MyStoreFabricSalonCompany* company) {

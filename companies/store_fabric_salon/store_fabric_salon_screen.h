@@ -1,7 +1,7 @@
 #pragma once
 // The one screen of every salon, factory and store. It shows one business at a time: its name,
 // kind, variant, level and income, the offer of the next upgrade ("open a new point") or the
-// countdown of the running one, and the two rewarded offers: finishing the running upgrade at
+// countdown of the running one with its filling bar, and the two rewarded offers: finishing the running upgrade at
 // once and doubling the income for a while. The portfolio shows the screen's object and calls
 // Initialize with the business the player opened; the rewarded buttons show only while an ad is
 // ready and the internet is reachable, and their rewards are OnAdComplete and
@@ -31,11 +31,6 @@ namespace Screens {
 
 class StoreFabricSalonScreen : public engine::Behaviour, public di::IInjectable {
  public:
-  // Text colours over the kinds' backgrounds: dark for the salon and the store, light for the
-  // factory.
-  static constexpr engine::Color kDarkTextColor = engine::Color::Black();
-  static constexpr engine::Color kLightTextColor = engine::Color::White();
-
   // ---- Set in the scene.
   engine::Ref<ui::Text> _businessNameText;
   engine::Ref<ui::Text> _companyTypeText;
@@ -46,6 +41,7 @@ class StoreFabricSalonScreen : public engine::Behaviour, public di::IInjectable 
   engine::Ref<ui::Text> _upgradePriceText;
   engine::Ref<ui::Text> _increaseIncomeText;
   engine::Ref<ui::Text> _timeText;
+  engine::Ref<ui::Image> _timerFill;  // fills as the running upgrade goes on
   engine::Ref<ui::Text> _raiseIncomeText;  // the boost button's caption
   engine::Ref<ui::Button> _openNewPointButton;
   engine::Ref<ui::Button> _raiseIncomeButton;
@@ -103,7 +99,6 @@ class StoreFabricSalonScreen : public engine::Behaviour, public di::IInjectable 
   void RefreshTimeText();
   void RefreshBadge();
   void RefreshBoostCaption();
-  void ApplyKindColors();
   // Follows the shown business's badge, which it may change after this screen saw a balance.
   void WatchBadge(Companies::MyStoreFabricSalonCompany* company);
   bool IsShown(int companyId) const;

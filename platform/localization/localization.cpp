@@ -84,6 +84,13 @@ int Localization::ReadTables() {
   return ReadTables(std::filesystem::path(engine::Application::dataPath()) / "localization");
 }
 
+std::vector<std::string_view> Localization::AllTexts() const {
+  std::vector<std::string_view> texts;
+  for (const auto& [language, table] : tables_)
+    for (const auto& [key, text] : table) texts.push_back(text);
+  return texts;
+}
+
 bool Localization::HasLanguage(std::string_view language) const { return tables_.contains(language); }
 
 std::vector<std::string> Localization::Languages() const {

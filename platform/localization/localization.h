@@ -31,6 +31,8 @@ class Localization {
   bool HasLanguage(std::string_view language) const;
   // The languages whose tables were read, by name.
   std::vector<std::string> Languages() const;
+  // Every text of every table, so that fonts can be made to cover them all.
+  std::vector<std::string_view> AllTexts() const;
 
   const std::string& CurrentLanguage() const { return current_; }
   // A language without a table is taken too (its texts all fall back to English), with a

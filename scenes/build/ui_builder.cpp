@@ -2,7 +2,28 @@
 
 #include "core/localization/localized_caption.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace scenes::build {
+
+namespace palette {
+namespace {
+float Luminance(engine::Color c) {
+  auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+}  // namespace
+
+float ContrastRatio(engine::Color a, engine::Color b) {
+  const float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+engine::Color TextOn(engine::Color background) {
+  return ContrastRatio(TextLight, background) >= ContrastRatio(Ink, background) ? TextLight : Ink;
+}
+}  // namespace palette
 
 ui::Canvas& MakeCanvas(engine::Scene& scene, const std::string& name, int sortingOrder) {
   engine::GameObject& go = scene.CreateGameObject(name, true);
@@ -52,10 +73,47 @@ ui::Button& MakeButton(engine::GameObject& parent, const std::string& name, cons
   ui::Text& text = labelObject.AddComponent<ui::Text>();
   text.SetText(label);
   text.fontSize = fontSize;
-  text.SetColor(palette::TextLight);
+  text.SetColor(palette::TextOn(color));
   text.alignment = ui::TextAnchor::MiddleCenter;
   text.raycastTarget = false;
   return button;
+}
+
+ui::Image& MakeBadge(engine::GameObject& parent, const std::string& name, const Place& place,
+                     const std::string& count) {
+  ui::Image& badge = MakeIcon(parent, name, place, palette::BadgeRed, "Icons/Badge");
+  ui::Text& text = MakeText(badge.gameObject(), "Count", {{0.5f, 0.5f}, {0, 0}, place.size}, count,
+                            static_cast<int>(place.size.y * 0.55f));
+  text.bold = true;
+  text.wrap = false;
+  badge.gameObject().SetActive(false);
+  return badge;
+}
+
+ui::Button& MakeIconButton(engine::GameObject& parent, const std::string& name, const Place& place,
+                           const std::string& sprite, engine::Color color) {
+  ui::Image& background = MakeImage(parent, name, place, color);
+  ui::Button& button = background.gameObject().AddComponent<ui::Button>();
+  button.targetGraphic = &background;
+  const float side = std::min(place.size.x, place.size.y) * 0.7f;
+  MakeIcon(background.gameObject(), "Icon", {{0.5f, 0.5f}, {0, 0}, {side, side}}, palette::TextOn(color), sprite);
+  return button;
+}
+
+void MarkAsAd(ui::Button& button) {
+  engine::GameObject& label = *button.gameObject().Find("Label");
+  const float side = std::min(64.0f, button.rectTransform()->sizeDelta.y * 0.5f);
+  MakeIcon(button.gameObject(), "AdIcon", {{0, 0.5f}, {24 + side / 2, 0}, {side, side}},
+           label.GetComponent<ui::Text>()->color(), "Icons/Ad");
+  label.rectTransform()->StretchToParent(side + 36, 16, 0, 0);
+}
+
+ui::Image& MakeIcon(engine::GameObject& parent, const std::string& name, const Place& place, engine::Color color,
+                    const std::string& sprite) {
+  ui::Image& icon = MakeImage(parent, name, place, color, sprite);
+  icon.preserveAspect = true;
+  icon.raycastTarget = false;
+  return icon;
 }
 
 ui::Text& Localize(ui::Text& text, const std::string& key) {

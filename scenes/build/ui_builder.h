@@ -21,15 +21,30 @@ struct Place {
   engine::Vector2 pivot{0.5f, 0.5f};
 };
 
-// Colours of the game's look.
+// Colours of the game's look, one set for every screen. Texts are drawn in TextLight, TextDim,
+// Gold or Green on the dark panels, and in TextOn(colour) on buttons, so that each reads at
+// 4.5:1 at least against what lies under it (3:1 for large text).
 namespace palette {
 inline constexpr engine::Color Background = engine::Color::FromRgba8(18, 24, 38);
 inline constexpr engine::Color Panel = engine::Color::FromRgba8(32, 42, 64);
 inline constexpr engine::Color PanelLight = engine::Color::FromRgba8(48, 62, 92);
 inline constexpr engine::Color Gold = engine::Color::FromRgba8(240, 190, 60);
+// What a level or price bar fills over: the gold's pale track.
+inline constexpr engine::Color GoldTrack = engine::Color::FromRgba8(250, 228, 170);
 inline constexpr engine::Color Green = engine::Color::FromRgba8(70, 190, 110);
 inline constexpr engine::Color TextLight = engine::Color::FromRgba8(236, 240, 248);
-inline constexpr engine::Color TextDim = engine::Color::FromRgba8(150, 162, 186);
+inline constexpr engine::Color TextDim = engine::Color::FromRgba8(168, 180, 204);
+// Dark text on the light buttons and bars.
+inline constexpr engine::Color Ink = engine::Color::FromRgba8(18, 24, 38);
+inline constexpr engine::Color BadgeRed = engine::Color::FromRgba8(200, 44, 44);
+inline constexpr engine::Color SellRed = engine::Color::FromRgba8(184, 52, 52);
+inline constexpr engine::Color Boost = engine::Color::FromRgba8(110, 70, 180);
+inline constexpr engine::Color Shade{0, 0, 0, 0.75f};
+
+// The contrast ratio of two opaque colours, 1 to 21, as accessibility guidelines measure it.
+float ContrastRatio(engine::Color a, engine::Color b);
+// TextLight or Ink, whichever reads better on the background.
+engine::Color TextOn(engine::Color background);
 }  // namespace palette
 
 // A root canvas that fills the screen (reference 1080x1920, portrait).
@@ -43,9 +58,24 @@ ui::Image& MakeImage(engine::GameObject& parent, const std::string& name, const 
 ui::Text& MakeText(engine::GameObject& parent, const std::string& name, const Place& place, const std::string& text,
                    int fontSize, engine::Color color = palette::TextLight,
                    ui::TextAnchor alignment = ui::TextAnchor::MiddleCenter);
-// A button with a background image and a centred label (the label's object is "Label").
+// A button with a background image and a centred label (the label's object is "Label") in the
+// text colour that reads on the button.
 ui::Button& MakeButton(engine::GameObject& parent, const std::string& name, const Place& place,
                        const std::string& label, engine::Color color = palette::PanelLight, int fontSize = 40);
+
+// A red disc with a count (its object "Count"), in the corner its place gives; hidden until
+// something lights it.
+ui::Image& MakeBadge(engine::GameObject& parent, const std::string& name, const Place& place,
+                     const std::string& count);
+// A square button showing only an icon (its object "Icon") of the sprite art.
+ui::Button& MakeIconButton(engine::GameObject& parent, const std::string& name, const Place& place,
+                           const std::string& sprite, engine::Color color = palette::PanelLight);
+// Marks a rewarded button as an ad: the ad's icon at its left, in its label's colour, and the
+// label moved beside it.
+void MarkAsAd(ui::Button& button);
+// An icon of the sprite art filling place, catching no taps.
+ui::Image& MakeIcon(engine::GameObject& parent, const std::string& name, const Place& place, engine::Color color,
+                    const std::string& sprite);
 
 // The text shows its key's translation in the current language, and follows language changes.
 ui::Text& Localize(ui::Text& text, const std::string& key);

@@ -24,15 +24,11 @@ using namespace build;
 namespace {
 
 constexpr engine::Color kDim{0, 0, 0, 0.72f};
-constexpr engine::Color kBadgeRed = engine::Color::FromRgba8(220, 62, 62);
-constexpr engine::Color kSellRed = engine::Color::FromRgba8(196, 72, 72);
-constexpr engine::Color kOutline{0.94f, 0.75f, 0.24f, 0.45f};
 constexpr engine::Color kFieldText = palette::TextLight;
 
 // A button in the panel's top-right corner that hides `target`.
 void MakeCloseButton(engine::GameObject& panel, engine::GameObject& target) {
-  ui::Button& close = MakeButton(panel, "CloseButton", {{1, 1}, {-24, -24}, {110, 110}, {1, 1}}, "X",
-                                 palette::PanelLight, 52);
+  ui::Button& close = MakeIconButton(panel, "CloseButton", {{1, 1}, {-24, -24}, {110, 110}, {1, 1}}, "Icons/Close");
   close.onClick.AddListener([target = engine::Ref<engine::GameObject>(&target)] {
     if (target) target->SetActive(false);
   });
@@ -57,8 +53,7 @@ Screens::StartNewBusinessScreen& BuildCatalogScreen(MainSceneParts& parts) {
       .bold = true;
   MakeCaption(root, "Subtitle", {{0.5f, 1}, {0, -240}, {900, 60}, {0.5f, 1}}, "Businesses.Catalog.Subtitle",
               36, palette::TextDim);
-  ui::Button& back = MakeCaptionButton(root, "BackButton", {{0, 1}, {40, -40}, {220, 100}, {0, 1}},
-                                       "Businesses.Catalog.Back", palette::PanelLight, 40);
+  ui::Button& back = MakeIconButton(root, "BackButton", {{0, 1}, {40, -40}, {110, 110}, {0, 1}}, "Icons/Back");
 
   // The tiles scroll inside the area below the header, two to a row.
   engine::GameObject& view = MakeFill(root, "Scroll", 40, 40, 60, 330);
@@ -103,18 +98,13 @@ engine::Prefab TileTemplate() {
         button.targetGraphic = &background;
 
         ui::Image& icon =
-            MakeImage(root, "Icon", {{0.5f, 1}, {0, -36}, {280, 280}, {0.5f, 1}}, palette::PanelLight);
-        icon.preserveAspect = true;
-        icon.raycastTarget = false;
+            MakeIcon(root, "Icon", {{0.5f, 1}, {0, -36}, {280, 280}, {0.5f, 1}}, palette::PanelLight, "");
         ui::Text& type = MakeText(root, "TypeText", {{0.5f, 0}, {0, 120}, {440, 70}, {0.5f, 0}}, "", 44);
+        type.wrap = false;
         ui::Text& price =
             MakeText(root, "PriceText", {{0.5f, 0}, {0, 36}, {440, 80}, {0.5f, 0}}, "", 52, palette::Gold);
         price.bold = true;
-        ui::Image& badge =
-            MakeImage(root, "NotificationIcon", {{1, 1}, {-18, -18}, {76, 76}, {1, 1}}, kBadgeRed);
-        badge.raycastTarget = false;
-        MakeText(badge.gameObject(), "Mark", {{0.5f, 0.5f}, {0, 0}, {76, 76}}, "!", 48).bold = true;
-        badge.gameObject().SetActive(false);
+        ui::Image& badge = MakeBadge(root, "NotificationIcon", {{1, 1}, {-18, -18}, {76, 76}, {1, 1}}, "!");
 
         auto& view = root.AddComponent<Companies::BusinessCreatorUI>();
         view._businessTypeText = &type;
@@ -140,7 +130,7 @@ Screens::StarButton& MakeStarButton(engine::GameObject& row, int variant, const 
   const float step = 58;
   for (int i = 0; i <= variant; ++i) {
     const float x = (static_cast<float>(i) - static_cast<float>(variant) / 2) * step;
-    MakeImage(stars, "Star", {{0.5f, 0.5f}, {x, 0}, {44, 44}}, palette::Gold).raycastTarget = false;
+    MakeIcon(stars, "Star", {{0.5f, 0.5f}, {x, 0}, {52, 52}}, palette::Gold, "Icons/Star");
   }
   auto& star = background.gameObject().AddComponent<Screens::StarButton>();
   star._businessType = &MakeText(background.gameObject(), "TypeText",
@@ -169,7 +159,7 @@ Screen& BuildPurchaseScreen(MainSceneParts& parts, const std::string& name, int 
   MakeCaption(panel, "NameLabel", {{0, 1}, {60, -170}, {700, 60}, {0, 1}}, "Businesses.Purchase.NameLabel",
               36, palette::TextDim, ui::TextAnchor::MiddleLeft);
   ui::Image& fieldBackground =
-      MakeImage(panel, "NameField", {{0, 1}, {60, -240}, {660, 120}, {0, 1}}, palette::Background);
+      MakeImage(panel, "NameField", {{0, 1}, {60, -240}, {640, 120}, {0, 1}}, palette::Background);
   ui::InputField& field = fieldBackground.gameObject().AddComponent<ui::InputField>();
   field.targetGraphic = &fieldBackground;
   ui::Text& fieldText = MakeFill(fieldBackground.gameObject(), "Text", 30, 30).AddComponent<ui::Text>();
@@ -183,6 +173,7 @@ Screen& BuildPurchaseScreen(MainSceneParts& parts, const std::string& name, int 
       MakeCaption(fieldBackground.gameObject(), "Placeholder", {}, "Businesses.Purchase.NamePlaceholder", 44,
                   palette::TextDim, ui::TextAnchor::MiddleLeft);
   placeholder.rectTransform()->StretchToParent(30, 30);
+  placeholder.wrap = false;
   field.placeholder = &placeholder;
   ui::Button& randomName =
       MakeCaptionButton(panel, "RandomNameButton", {{1, 1}, {-60, -240}, {180, 120}, {1, 1}},
@@ -198,7 +189,7 @@ Screen& BuildPurchaseScreen(MainSceneParts& parts, const std::string& name, int 
       const float x = -420 + width / 2 + static_cast<float>(i) * (width + spacing);
       screen._starButtons.emplace_back(&MakeStarButton(row, i, {{0.5f, 0.5f}, {x, 0}, {width, 320}}));
     }
-    ui::Image& outline = MakeImage(panel, "Outline", {}, kOutline);
+    ui::Image& outline = MakeImage(panel, "Outline", {}, palette::Gold, "Sprites/UI/Selection");
     outline.raycastTarget = false;
     outline.gameObject().SetActive(false);
     screen._outline = outline.rectTransform();
@@ -257,10 +248,11 @@ Screens::BusinessInfoScreen& BuildInfoPanel(MainSceneParts& parts) {
               palette::TextDim);
   info._sellBusinessButton =
       &MakeCaptionButton(panel, "SellButton", {{0.5f, 0}, {0, 240}, {760, 140}, {0.5f, 0}},
-                         "Businesses.Info.Sell", kSellRed, 48);
+                         "Businesses.Info.Sell", palette::SellRed, 48);
   info._sellBusinessForADButton =
       &MakeCaptionButton(panel, "SellForAdButton", {{0.5f, 0}, {0, 70}, {760, 140}, {0.5f, 0}},
                          "Businesses.Info.SellForAd", palette::Green, 42);
+  MarkAsAd(*info._sellBusinessForADButton);
   info._sellBusinessForADButton->gameObject().SetActive(false);
   root.SetActive(false);
   return info;

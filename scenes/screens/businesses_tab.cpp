@@ -29,19 +29,13 @@ using namespace build;
 
 namespace {
 
-constexpr engine::Color kBadgeRed = engine::Color::FromRgba8(220, 62, 62);
-constexpr engine::Color kBoostPurple = engine::Color::FromRgba8(128, 84, 200);
-constexpr engine::Color kShade = {0, 0, 0, 0.75f};
 // The list ends above the tab bar.
 constexpr float kTabBarHeight = 300;
 
 // A red disc with a count at the top right of a button; hidden while the count is 0.
-ui::Image& MakeBadge(engine::GameObject& parent, ui::Text*& counter) {
-  ui::Image& badge = MakeImage(parent, "Badge", {{1, 1}, {-10, -10}, {72, 72}}, kBadgeRed, "Icons/Badge");
-  badge.raycastTarget = false;
-  counter = &MakeText(badge.gameObject(), "Count", {{0.5f, 0.5f}, {0, 0}, {72, 72}}, "0", 38);
-  counter->bold = true;
-  badge.gameObject().SetActive(false);
+ui::Image& MakeCountBadge(engine::GameObject& parent, ui::Text*& counter) {
+  ui::Image& badge = MakeBadge(parent, "Badge", {{1, 1}, {-10, -10}, {72, 72}}, "0");
+  counter = badge.gameObject().Find("Count")->GetComponent<ui::Text>();
   return badge;
 }
 
@@ -67,7 +61,7 @@ void BuildIncomeHeader(engine::GameObject& root, Companies::MyCompanies& portfol
   engine::GameObject& boost =
       MakeRect(h, "CompaniesIncomeBoost", {{1, 0.5f}, {-30, 0}, {320, 230}, {1, 0.5f}});
   ui::Button& boostButton = MakeButton(boost, "CompaniesIncomeBoostButton",
-                                       {{0.5f, 0.5f}, {0, 0}, {320, 230}}, "", kBoostPurple, 34);
+                                       {{0.5f, 0.5f}, {0, 0}, {320, 230}}, "", palette::Boost, 34);
   ui::Text& boostText = *boostButton.gameObject().Find("Label")->GetComponent<ui::Text>();
   boostText.wrap = true;
   portfolio._companiesIncomeBoostButtonContainer = &boost;
@@ -84,6 +78,7 @@ void BuildSlotsRow(engine::GameObject& root, Companies::MyCompanies& portfolio) 
   ui::Button& adSlot = MakeButton(root, "AddBusinessSlotByAds", {{1, 1}, {-40, -440}, {380, 100}, {1, 1}}, "",
                                   palette::Gold, 36);
   LocalizeLabel(adSlot, "Businesses.Main.AddSlotForAd");
+  MarkAsAd(adSlot);
   portfolio._addBusinessSlotByAds = &adSlot.gameObject();
   ui::Button& shopSlot = MakeButton(root, "AddBusinessSlotByBuy", {{1, 1}, {-40, -440}, {380, 100}, {1, 1}},
                                     "", palette::Green, 36);
@@ -106,7 +101,7 @@ void BuildActionButtons(MainSceneParts& parts, engine::GameObject& root, Compani
     if (catalog) catalog->SetActive(true);
   });
   ui::Text* newCounter = nullptr;
-  portfolio._startNewBusinessNotificationIcon = &MakeBadge(start.gameObject(), newCounter).gameObject();
+  portfolio._startNewBusinessNotificationIcon = &MakeCountBadge(start.gameObject(), newCounter).gameObject();
   portfolio._newBusinessNotificationCounter = newCounter;
   portfolio._startBusinessButton = &start.gameObject();
 
@@ -117,7 +112,7 @@ void BuildActionButtons(MainSceneParts& parts, engine::GameObject& root, Compani
   LocalizeLabel(mergersSmall, "Businesses.Main.Mergers");
   mergersSmall.SetInteractable(false);
   ui::Text* mergeCounter = nullptr;
-  portfolio._mergeNotificationIcon = &MakeBadge(mergersSmall.gameObject(), mergeCounter).gameObject();
+  portfolio._mergeNotificationIcon = &MakeCountBadge(mergersSmall.gameObject(), mergeCounter).gameObject();
   portfolio._mergeNotificationCounter = mergeCounter;
   portfolio._businessMergersButtonSmall = &mergersSmall.gameObject();
   ui::Button& mergersLarge =
@@ -160,7 +155,7 @@ BuySlotsPopUp& BuildSlotsPopUp(MainSceneParts& parts) {
   engine::GameObject& root = canvas.gameObject();
   BuySlotsPopUp& popup = root.AddComponent<BuySlotsPopUp>();
   // The shade covers the whole screen, so nothing behind the popup can be tapped.
-  MakeFill(root, "Shade").AddComponent<ui::Image>().SetColor(kShade);
+  MakeFill(root, "Shade").AddComponent<ui::Image>().SetColor(palette::Shade);
   ui::Image& window = MakeImage(root, "Window", {{0.5f, 0.5f}, {0, 0}, {880, 720}}, palette::Panel);
   engine::GameObject& w = window.gameObject();
   MakeCaption(w, "Title", {{0.5f, 1}, {0, -60}, {800, 80}, {0.5f, 1}}, "Popup.BuySlots.Title", 54,

@@ -68,19 +68,18 @@ void BuildIncomeScreen(MainSceneParts& parts) {
 
   // Player card, level and the rewarded auto-clicker offer, under the balance.
   ui::Image& card =
-      MakeImage(root, "PlayerCard", {{0, 1}, {170, -190}, {240, 140}, {0.5f, 1}}, palette::PanelLight);
-  card.preserveAspect = true;
-  card.raycastTarget = false;
+      MakeIcon(root, "PlayerCard", {{0, 1}, {170, -190}, {240, 140}, {0.5f, 1}}, engine::Color::White(), "");
   ui::Image& levelBadge =
       MakeImage(root, "LevelBadge", {{0.5f, 1}, {0, -190}, {260, 140}, {0.5f, 1}}, palette::Panel);
   levelBadge.raycastTarget = false;
-  MakeText(levelBadge.gameObject(), "Caption", {{0.5f, 1}, {0, -8}, {240, 44}, {0.5f, 1}}, "LEVEL", 30,
-           palette::TextDim);
+  MakeCaption(levelBadge.gameObject(), "Caption", {{0.5f, 1}, {0, -8}, {240, 44}, {0.5f, 1}}, "Income.Main.Level",
+              30, palette::TextDim);
   ui::Text& level = MakeText(levelBadge.gameObject(), "LevelText", {{0.5f, 0}, {0, 10}, {240, 80}, {0.5f, 0}},
                              "1", 60, palette::Gold);
   ui::Button& rewardAutoclicker =
-      MakeButton(root, "RewardAutoclickerButton", {{1, 1}, {-170, -190}, {280, 140}, {0.5f, 1}}, "+60s AUTO",
-                 palette::Green, 36);
+      MakeCaptionButton(root, "RewardAutoclickerButton", {{1, 1}, {-170, -190}, {280, 140}, {0.5f, 1}},
+                        "Income.Main.AutoClickerOffer", palette::Green, 36);
+  MarkAsAd(rewardAutoclicker);
 
   // The countdown of a running auto-clicker.
   ui::Image& timer =
@@ -93,25 +92,25 @@ void BuildIncomeScreen(MainSceneParts& parts) {
   ui::Image& earnAreaImage =
       MakeImage(root, "EarnArea", {{0.5f, 0}, {0, 760}, {820, 800}, {0.5f, 0}}, palette::Panel);
   engine::GameObject& earnArea = earnAreaImage.gameObject();
-  ui::Image& tapImage = MakeImage(earnArea, "TapImage", {{0.5f, 0.5f}, {0, 30}, {520, 520}}, palette::Gold,
-                                  "Sprites/Income/TapCoin");
-  tapImage.preserveAspect = true;
-  tapImage.raycastTarget = false;
-  ui::Text& tip = MakeText(earnArea, "Tip", {{0.5f, 0}, {0, 40}, {760, 70}, {0.5f, 0}}, "Tap to earn!", 40,
-                           palette::TextDim);
+  ui::Image& tapImage = MakeIcon(earnArea, "TapImage", {{0.5f, 0.5f}, {0, 30}, {520, 520}}, palette::Gold,
+                                 "Sprites/Income/TapCoin");
+  ui::Text& tip = MakeCaption(earnArea, "Tip", {{0.5f, 0}, {0, 40}, {760, 70}, {0.5f, 0}}, "Income.Main.TapTip", 40,
+                              palette::TextDim);
   engine::GameObject& fingerPoint = MakeRect(earnArea, "FingerPoint", {{0.5f, 0.5f}, {0, 30}, {1, 1}});
 
   ui::Text& clickValue =
       MakeText(root, "ClickValueText", {{0.5f, 0}, {0, 755}, {900, 80}, {0.5f, 1}}, "", 54);
 
   // The fill bar shows how much of the next level's price the balance covers.
-  ui::Image& fillBar = MakeImage(root, "FillBar", {{0.5f, 0}, {0, 625}, {860, 40}}, palette::PanelLight);
+  // Gold over its pale track, so the dark price reads on the filled and the empty part alike.
+  ui::Image& fillBar = MakeImage(root, "FillBar", {{0.5f, 0}, {0, 625}, {860, 40}}, palette::GoldTrack);
   fillBar.raycastTarget = false;
   ui::Image& fill = MakeImage(fillBar.gameObject(), "Fill", {{0.5f, 0.5f}, {0, 0}, {860, 40}}, palette::Gold);
   fill.type = ui::ImageType::Filled;
   fill.fillMethod = ui::FillMethod::Horizontal;
   fill.raycastTarget = false;
-  ui::Text& price = MakeText(fillBar.gameObject(), "PriceText", {{0.5f, 0.5f}, {0, 0}, {860, 40}}, "", 30);
+  ui::Text& price =
+      MakeText(fillBar.gameObject(), "PriceText", {{0.5f, 0.5f}, {0, 0}, {860, 40}}, "", 30, palette::Ink);
   price.bold = true;
 
   ui::Button& upgrade =
@@ -119,7 +118,7 @@ void BuildIncomeScreen(MainSceneParts& parts) {
   engine::GameObject& upgradeLabel = *upgrade.gameObject().Find("Label");
   upgradeLabel.rectTransform()->StretchToParent(0, 0, 60, 0);
   ui::Text& nextClickValue = MakeText(upgrade.gameObject(), "NextClickValueText",
-                                      {{0.5f, 0}, {0, 14}, {700, 50}, {0.5f, 0}}, "", 32, palette::TextLight);
+                                      {{0.5f, 0}, {0, 14}, {700, 50}, {0.5f, 0}}, "", 32, palette::TextOn(palette::Green));
 
   engine::GameObject& poolObject = MakeFill(root, "PopupPool");
   PopupPool& pool = poolObject.AddComponent<PopupPool>();

@@ -11,11 +11,14 @@ using namespace build;
 
 void BuildLanguageMenu(MainSceneParts& parts) {
   engine::GameObject& profile = parts.menuCanvases[4]->gameObject();
+  MakeCaption(profile, "LanguageTitle", {{0.5f, 1}, {0, -170}, {900, 70}, {0.5f, 1}}, "Profile.Language.Title", 40,
+              palette::TextDim);
   engine::GameObject& root = MakeRect(profile, "Language", {{0.5f, 1}, {0, -260}, {900, 140}, {0.5f, 1}});
   auto& switcher = root.AddComponent<Game::Localization::LocalizationSwitcher>();
 
   ui::Button& open = MakeButton(root, "LanguageButton", {{0.5f, 0.5f}, {0, 0}, {900, 140}}, "", palette::PanelLight, 44);
   switcher.currentLanguage = open.gameObject().Find("Label")->GetComponent<ui::Text>();
+  MakeIcon(open.gameObject(), "Icon", {{0, 0.5f}, {80, 0}, {80, 80}}, palette::Gold, "Icons/Language");
   open.onClick.AddListener([s = engine::Ref(&switcher)] {
     if (s) s->OpenCloseMenu();
   });
@@ -27,8 +30,10 @@ void BuildLanguageMenu(MainSceneParts& parts) {
   switcher.iconOff = "Sprites/UI/RadioOff";
   for (int id = 0; id < Game::Localization::LocalizationHelper::kLanguageCount; ++id) {
     const float y = -20.0f - 120.0f * static_cast<float>(id);
-    ui::Button& b = MakeButton(menu, "Language" + std::to_string(id), {{0.5f, 1}, {0, y}, {860, 110}, {0.5f, 1}},
-                               Game::Localization::LocalizationHelper::GetLanguageById(id), palette::PanelLight, 40);
+    // Each language is named in its own language, whichever is chosen.
+    ui::Button& b = MakeCaptionButton(menu, "Language" + std::to_string(id),
+                                      {{0.5f, 1}, {0, y}, {860, 110}, {0.5f, 1}},
+                                      "General.Language.Native." + std::to_string(id), palette::PanelLight, 40);
     switcher.buttonIcons.push_back(
         &MakeImage(b.gameObject(), "Icon", {{0, 0.5f}, {60, 0}, {60, 60}}, palette::Gold, switcher.iconOff));
     b.onClick.AddListener([s = engine::Ref(&switcher), id] {

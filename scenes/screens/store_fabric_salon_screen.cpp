@@ -15,14 +15,7 @@ using namespace build;
 
 namespace {
 
-// Mid-toned, so that both the dark texts of the salon and the store and the light ones of the
-// factory read on it while the kinds' background sprites are missing.
-constexpr engine::Color kScreenBackground = engine::Color::FromRgba8(128, 146, 178);
-constexpr engine::Color kBadgeRed = engine::Color::FromRgba8(220, 62, 62);
-constexpr engine::Color kBoostPurple = engine::Color::FromRgba8(132, 84, 210);
-
 // The fixed labels' keys.
-constexpr const char* kBackKey = "Businesses.StoreFabricSalon.Back";
 constexpr const char* kIncomeLineKey = "Businesses.StoreFabricSalon.IncomeLine";
 constexpr const char* kNextPointKey = "Businesses.StoreFabricSalon.NextPoint";
 constexpr const char* kPriceKey = "Businesses.StoreFabricSalon.Price";
@@ -30,6 +23,7 @@ constexpr const char* kIncomeStepKey = "Businesses.StoreFabricSalon.IncomeStep";
 constexpr const char* kOpeningPointKey = "Businesses.StoreFabricSalon.OpeningPoint";
 constexpr const char* kOpenNewPointKey = "Businesses.StoreFabricSalon.OpenNewPoint";
 constexpr const char* kSkipTimerKey = "Businesses.StoreFabricSalon.SkipTimer";
+constexpr const char* kUpgradingKey = "Businesses.StoreFabricSalon.Upgrading";
 
 constexpr Place Top(float y, engine::Vector2 size) { return {{0.5f, 1}, {0, y}, size, {0.5f, 1}}; }
 constexpr Place Bottom(float y, engine::Vector2 size) { return {{0.5f, 0}, {0, y}, size, {0.5f, 0}}; }
@@ -41,30 +35,39 @@ ui::Image& MakeDecoration(engine::GameObject& parent, const std::string& name, c
   return image;
 }
 
-// A red disc in the top-right corner of its parent; hidden until something lights it.
-ui::Image& MakeBadge(engine::GameObject& parent, const std::string& count) {
-  ui::Image& badge =
-      MakeDecoration(parent, "Badge", {{1, 1}, {-10, -10}, {64, 64}, {1, 1}}, kBadgeRed, "Icons/Badge");
-  MakeText(badge.gameObject(), "Count", {{0.5f, 0.5f}, {0, 0}, {64, 64}}, count, 36).bold = true;
-  badge.gameObject().SetActive(false);
-  return badge;
+// A red disc in the top-right corner of its parent.
+ui::Image& MakeCornerBadge(engine::GameObject& parent, const std::string& count) {
+  return MakeBadge(parent, "Badge", {{1, 1}, {-10, -10}, {64, 64}, {1, 1}}, count);
+}
+
+// A gold bar filling over its track from the left; the fill is the returned image.
+ui::Image& MakeProgressBar(engine::GameObject& parent, const std::string& name, const Place& place) {
+  ui::Image& track = MakeDecoration(parent, name, place, palette::PanelLight);
+  ui::Image& fill = MakeDecoration(track.gameObject(), "Fill", {{0.5f, 0.5f}, {0, 0}, place.size}, palette::Gold);
+  fill.type = ui::ImageType::Filled;
+  fill.fillMethod = ui::FillMethod::Horizontal;
+  fill.SetFillAmount(0);
+  return fill;
 }
 
 // A caption over its value, both centred in a column of the parent.
 ui::Text& MakeCaptionedValue(engine::GameObject& parent, const std::string& name, float x,
                              const char* captionKey) {
   engine::GameObject& column = MakeRect(parent, name, {{0.5f, 0}, {x, 30}, {440, 150}, {0.5f, 0}});
-  Localize(MakeText(column, "Caption", Top(0, {440, 50}), "", 36, palette::TextDim), captionKey);
+  Localize(MakeText(column, "Caption", Top(0, {440, 50}), "", 32, palette::TextDim), captionKey).wrap = false;
   ui::Text& value = MakeText(column, "Value", Bottom(0, {440, 90}), "", 56, palette::Gold);
   value.bold = true;
   return value;
 }
 
 void BuildHeader(engine::GameObject& root, Screens::StoreFabricSalonScreen& screen) {
+  // One line each: a long name is cut rather than wrapped over the kind below it.
   ui::Text& name = MakeText(root, "NameText", Top(-200, {760, 90}), "", 66);
   name.bold = true;
+  name.wrap = false;
   screen._businessNameText = &name;
-  screen._companyTypeText = &MakeText(root, "CompanyTypeText", Top(-290, {760, 60}), "", 42);
+  screen._companyTypeText = &MakeText(root, "CompanyTypeText", Top(-290, {760, 60}), "", 42, palette::TextDim);
+  screen._companyTypeText->wrap = false;
 
   ui::Image& variant = MakeDecoration(root, "StarTypeGroup", Top(-370, {520, 72}), palette::Panel);
   screen._starTypeGroup = &variant.gameObject();
@@ -101,8 +104,13 @@ void BuildUpgradeArea(engine::GameObject& root, Screens::StoreFabricSalonScreen&
 
   ui::Image& running = MakeDecoration(root, "TimerGroup", Top(-800, {960, 270}), palette::Panel);
   Localize(MakeText(running.gameObject(), "Title", Top(-24, {900, 56}), "", 42), kOpeningPointKey);
-  ui::Text& time = MakeText(running.gameObject(), "TimeText", Bottom(40, {900, 120}), "", 84, palette::Gold);
+  // The countdown with the share of the upgrade already done filling beside it.
+  MakeIcon(running.gameObject(), "TimerIcon", {{0, 0}, {40, 70}, {90, 90}, {0, 0}}, palette::Gold, "Icons/Timer");
+  screen._timerFill = &MakeProgressBar(running.gameObject(), "ProgressBar", {{0, 0}, {150, 96}, {340, 40}, {0, 0}});
+  ui::Text& time = MakeText(running.gameObject(), "TimeText", {{1, 0}, {-40, 40}, {420, 120}, {1, 0}}, "", 84,
+                            palette::Gold, ui::TextAnchor::MiddleRight);
   time.bold = true;
+  time.wrap = false;
   screen._timeText = &time;
   screen._timerGroup = &running.gameObject();
   running.gameObject().SetActive(false);
@@ -110,14 +118,16 @@ void BuildUpgradeArea(engine::GameObject& root, Screens::StoreFabricSalonScreen&
   ui::Button& open = MakeButton(root, "OpenNewPointButton", Top(-1110, {760, 170}), "", palette::Green, 50);
   LocalizeLabel(open, kOpenNewPointKey);
   screen._openNewPointButton = &open;
-  screen._notificationIcon = &MakeBadge(open.gameObject(), "!");
+  screen._notificationIcon = &MakeCornerBadge(open.gameObject(), "!");
 
-  // The rewarded offers; hidden until an ad is ready.
-  ui::Button& skip = MakeButton(root, "SkipButton", Top(-1110, {760, 170}), "", palette::Gold, 50);
+  // The rewarded offers, each marked as an ad; hidden until an ad is ready.
+  ui::Button& skip = MakeButton(root, "SkipButton", Top(-1110, {760, 170}), "", palette::Gold, 46);
   LocalizeLabel(skip, kSkipTimerKey);
+  MarkAsAd(skip);
   screen._skipButton = &skip;
   skip.gameObject().SetActive(false);
-  ui::Button& boost = MakeButton(root, "RaiseIncomeButton", Top(-1320, {760, 150}), "", kBoostPurple, 44);
+  ui::Button& boost = MakeButton(root, "RaiseIncomeButton", Top(-1320, {760, 150}), "", palette::Boost, 44);
+  MarkAsAd(boost);
   screen._raiseIncomeText = boost.gameObject().Find("Label")->GetComponent<ui::Text>();
   screen._raiseIncomeButton = &boost;
   boost.gameObject().SetActive(false);
@@ -135,18 +145,31 @@ engine::Prefab RowTemplate() {
 
         auto& company = root.AddComponent<Companies::MyStoreFabricSalonCompany>();
         company._button = &button;
-        ui::Image& icon =
-            MakeDecoration(root, "Icon", {{0, 0.5f}, {30, 0}, {170, 170}, {0, 0.5f}}, palette::PanelLight);
-        icon.preserveAspect = true;
-        company._companyImage = &icon;
+        company._companyImage = &MakeIcon(root, "Icon", {{0, 0.5f}, {30, 0}, {170, 170}, {0, 0.5f}},
+                                          palette::PanelLight, "");
+        // Name and kind on one line each, cut when too long for the card.
         ui::Text& name = MakeText(root, "Name", {{0, 1}, {230, -26}, {560, 64}, {0, 1}}, "", 46,
                                   palette::TextLight, ui::TextAnchor::MiddleLeft);
         name.bold = true;
+        name.wrap = false;
         company._name = &name;
         company._companyType = &MakeText(root, "Type", {{0, 1}, {230, -92}, {560, 48}, {0, 1}}, "", 34,
                                          palette::TextDim, ui::TextAnchor::MiddleLeft);
-        company._incomePerHour = &MakeText(root, "IncomePerHour", {{0, 0}, {230, 26}, {560, 60}, {0, 0}}, "",
+        company._companyType->wrap = false;
+        company._incomePerHour = &MakeText(root, "IncomePerHour", {{0, 0}, {230, 26}, {330, 60}, {0, 0}}, "",
                                            44, palette::Gold, ui::TextAnchor::MiddleLeft);
+        company._incomePerHour->wrap = false;
+
+        // Shown while an upgrade runs: a timer, its filling bar and a caption.
+        engine::GameObject& upgrading = MakeRect(root, "Upgrading", {{0, 0}, {580, 20}, {240, 72}, {0, 0}});
+        MakeIcon(upgrading, "TimerIcon", {{0, 0.5f}, {0, 0}, {48, 48}, {0, 0.5f}}, palette::Gold, "Icons/Timer");
+        company._upgradingFill = &MakeProgressBar(upgrading, "ProgressBar", {{0, 0}, {58, 12}, {180, 16}, {0, 0}});
+        ui::Text& caption = MakeText(upgrading, "Caption", {{0, 1}, {58, 0}, {182, 40}, {0, 1}}, "", 28,
+                                     palette::TextDim, ui::TextAnchor::MiddleLeft);
+        caption.wrap = false;
+        Localize(caption, kUpgradingKey);
+        company._upgradingGroup = &upgrading;
+        upgrading.SetActive(false);
 
         ui::Button& specialist =
             MakeButton(root, "SpecialistButton", {{1, 0.5f}, {-30, -14}, {140, 140}, {1, 0.5f}}, "",
@@ -156,7 +179,7 @@ engine::Prefab RowTemplate() {
         company._specialistButton = &specialist;
         specialist.gameObject().SetActive(false);
 
-        ui::Image& badge = MakeBadge(root, "1");
+        ui::Image& badge = MakeCornerBadge(root, "1");
         company._notifiacationIcon = &badge;
         company._notificationText = badge.gameObject().Find("Count")->GetComponent<ui::Text>();
       }};
@@ -170,8 +193,9 @@ void BuildStoreFabricSalonScreen(MainSceneParts& parts) {
   auto& screen = root.AddComponent<Screens::StoreFabricSalonScreen>();
 
   // The background catches every tap that misses the controls, so nothing beneath reacts.
+  // The kind's backdrop; its sprite is set with the business shown.
   ui::Image& background = MakeFill(root, "Background").AddComponent<ui::Image>();
-  background.SetColor(kScreenBackground);
+  background.SetColor(palette::Background);
   screen._backgroundImage = &background;
 
   ui::Text& balance = MakeText(root, "BalanceText", Top(-24, {640, 84}), "", 60, palette::Gold);
@@ -180,16 +204,13 @@ void BuildStoreFabricSalonScreen(MainSceneParts& parts) {
   engine::Ref<engine::GameObject> infoPanel;
   if (Screens::BusinessInfoScreen* info = parts.businessScreens.businessInfoScreen)
     infoPanel = &info->gameObject();
-  ui::Button& back =
-      MakeButton(root, "BackButton", {{0, 1}, {40, -30}, {180, 110}, {0, 1}}, "", palette::Panel);
-  LocalizeLabel(back, kBackKey);
+  ui::Button& back = MakeIconButton(root, "BackButton", {{0, 1}, {40, -30}, {110, 110}, {0, 1}}, "Icons/Back");
   back.onClick.AddListener([self = engine::Ref<engine::GameObject>(&root), infoPanel] {
     if (infoPanel) infoPanel->SetActive(false);
     if (self) self->SetActive(false);
   });
-  // Its image takes the kind's text colour when a business is shown.
   ui::Button& info = MakeButton(root, "InfoButton", {{1, 1}, {-40, -30}, {110, 110}, {1, 1}}, "",
-                                Screens::StoreFabricSalonScreen::kDarkTextColor);
+                                palette::PanelLight);
   info.GetComponent<ui::Image>()->SetSprite("Icons/Info");
   info.onClick.AddListener([infoPanel] {
     if (infoPanel) infoPanel->SetActive(true);

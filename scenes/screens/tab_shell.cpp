@@ -24,20 +24,19 @@ constexpr int kTabBarSortingOrder = 10;
 constexpr int kNoInternetSortingOrder = 100;
 // The bar's height; NavigationPanelOffset lowers the tabs by as much onto the dock.
 constexpr float kBarHeight = -NavigationPanelOffset::androidOffsetY;
-constexpr engine::Color kBadgeRed = engine::Color::FromRgba8(220, 62, 62);
 
 struct TabInfo {
   const char* object;
-  const char* label;
+  const char* labelKey;
   const char* icon;
 };
 // Indexed like Screens::MenuScreen.
 constexpr std::array<TabInfo, 5> kTabs = {{
-    {"InvestmentsTab", "Invest", "Icons/Tabs/Investments"},
-    {"BusinessesTab", "Business", "Icons/Tabs/Businesses"},
-    {"IncomeTab", "Income", "Icons/Tabs/Income"},
-    {"ItemsTab", "Items", "Icons/Tabs/Items"},
-    {"ProfileTab", "Profile", "Icons/Tabs/Profile"},
+    {"InvestmentsTab", "Menu.Tabs.Investments", "Icons/Tabs/Investments"},
+    {"BusinessesTab", "Menu.Tabs.Businesses", "Icons/Tabs/Businesses"},
+    {"IncomeTab", "Menu.Tabs.Income", "Icons/Tabs/Income"},
+    {"ItemsTab", "Menu.Tabs.Items", "Icons/Tabs/Items"},
+    {"ProfileTab", "Menu.Tabs.Profile", "Icons/Tabs/Profile"},
 }};
 
 void Stretch(engine::RectTransform& r, engine::Vector2 anchorMin, engine::Vector2 anchorMax,
@@ -51,12 +50,9 @@ void Stretch(engine::RectTransform& r, engine::Vector2 anchorMin, engine::Vector
 
 // The badge on the businesses tab: a red disc with the count, hidden while the count is 0.
 void BuildBusinessBadge(engine::GameObject& icon, NavigationPanel& panel) {
-  ui::Image& badge = MakeImage(icon, "Badge", {{1, 1}, {-6, -6}, {68, 68}}, kBadgeRed, "Icons/Badge");
-  badge.raycastTarget = false;
+  ui::Image& badge = MakeBadge(icon, "Badge", {{1, 1}, {-6, -6}, {68, 68}}, "0");
   panel._businessNotificationIcon = &badge;
-  panel._businessNotificationText =
-      &MakeText(badge.gameObject(), "Count", {{0.5f, 0.5f}, {0, 0}, {68, 68}}, "0", 36);
-  badge.gameObject().SetActive(false);
+  panel._businessNotificationText = badge.gameObject().Find("Count")->GetComponent<ui::Text>();
 }
 
 void BuildTabBar(MainSceneParts& parts, MenuViewer& viewer) {
@@ -92,12 +88,11 @@ void BuildTabBar(MainSceneParts& parts, MenuViewer& viewer) {
     ui::Image& cell = MakeImage(tabs, kTabs[i].object, {}, engine::Color::Clear());
     Stretch(*cell.rectTransform(), {share * static_cast<float>(i), 0}, {share * static_cast<float>(i + 1), 1},
             {0.5f, 0.5f}, {0, 0});
-    ui::Image& icon = MakeImage(cell.gameObject(), "Icon", {{0.5f, 0.5f}, {0, 40}, {130, 130}},
-                                palette::TextDim, kTabs[i].icon);
-    icon.preserveAspect = true;
-    icon.raycastTarget = false;
-    ui::Text& label = MakeText(cell.gameObject(), "Label", {{0.5f, 0}, {0, 60}, {210, 64}}, kTabs[i].label,
-                               38, palette::TextDim);
+    ui::Image& icon =
+        MakeIcon(cell.gameObject(), "Icon", {{0.5f, 0.5f}, {0, 40}, {120, 120}}, palette::TextDim, kTabs[i].icon);
+    ui::Text& label = MakeCaption(cell.gameObject(), "Label", {{0.5f, 0}, {0, 60}, {212, 64}}, kTabs[i].labelKey,
+                                  34, palette::TextDim);
+    label.wrap = false;
     ui::Button& button = cell.gameObject().AddComponent<ui::Button>();
     button.targetGraphic = &icon;
     // The editor's binding: the tab's screen comes to the front.
@@ -120,15 +115,12 @@ NoInternetPopup& BuildNoInternetPopup(MainSceneParts& parts) {
   visual.AddComponent<ui::Image>().SetColor({0, 0, 0, 0.8f});
   ui::Image& window = MakeImage(visual, "Window", {{0.5f, 0.5f}, {0, 0}, {900, 640}}, palette::Panel);
   engine::GameObject& w = window.gameObject();
-  ui::Image& icon = MakeImage(w, "Icon", {{0.5f, 1}, {0, -120}, {140, 140}}, palette::Gold, "Icons/NoInternet");
-  icon.raycastTarget = false;
-  MakeText(w, "Title", {{0.5f, 1}, {0, -250}, {820, 80}}, "No internet connection", 56, palette::Gold);
-  MakeText(w, "Message", {{0.5f, 0.5f}, {0, -40}, {780, 150}},
-           "Gildmoor needs an internet connection to keep your empire running. "
-           "Check your connection and try again.",
-           38, palette::TextLight);
-  popup._tryAgainButton =
-      &MakeButton(w, "RetryButton", {{0.5f, 0}, {0, 110}, {460, 130}}, "Try again", palette::Green, 46);
+  MakeIcon(w, "Icon", {{0.5f, 1}, {0, -120}, {140, 140}}, palette::Gold, "Icons/NoInternet");
+  MakeCaption(w, "Title", {{0.5f, 1}, {0, -250}, {820, 80}}, "Popup.NoInternet.Title", 52, palette::Gold);
+  MakeCaption(w, "Message", {{0.5f, 0.5f}, {0, -50}, {800, 200}}, "Popup.NoInternet.Message", 36,
+              palette::TextLight);
+  popup._tryAgainButton = &MakeCaptionButton(w, "RetryButton", {{0.5f, 0}, {0, 80}, {520, 130}},
+                                             "Popup.NoInternet.TryAgain", palette::Green, 46);
   popup._visual = &visual;
   visual.SetActive(false);
   return popup;

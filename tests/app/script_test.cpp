@@ -42,6 +42,7 @@ TEST(ScriptParse, ErrorsNameTheLine) {
       {"advance-clock -5", "line 1: 'advance-clock' needs a number of seconds"},
       {"# c\n\npause now", "line 3: unexpected 'now'"},
       {"click", "line 1: 'click' needs an object path"},
+      {"screenshot", "line 1: 'screenshot' needs a file name"},
   };
   for (const Case& c : cases) {
     std::vector<app::ScriptAction> actions;
@@ -61,6 +62,24 @@ TEST(ScriptRun, MissingObjectStopsWithTheLine) {
   app::ScriptRunner runner(h.Host(), out);
   EXPECT_FALSE(runner.Run(actions, error));
   EXPECT_EQ(error, "line 2: no object at 'Nowhere/Button'");
+}
+
+TEST(ScriptRun, ScreenshotsGoToTheRunnersPictureTakerOrFail) {
+  testsupport::GameHarness h;
+  ASSERT_TRUE(h.BootToMain());
+  std::vector<app::ScriptAction> actions;
+  std::string error;
+  ASSERT_TRUE(app::ParseScript("screenshot first shot.png\nwait 1\nscreenshot second.png", actions, error));
+  std::ostringstream out;
+  std::vector<std::string> taken;
+  app::ScriptRunner runner(h.Host(), out, [&](const std::string& file, std::string&) {
+    taken.push_back(file);
+    return true;
+  });
+  ASSERT_TRUE(runner.Run(actions, error)) << error;
+  EXPECT_EQ(taken, (std::vector<std::string>{"first shot.png", "second.png"}));
+  EXPECT_FALSE(app::ScriptRunner(h.Host(), out).Run(actions, error));
+  EXPECT_EQ(error, "line 1: this run takes no screenshots");
 }
 
 TEST(ScriptRun, WaitPlaysTimeAndAdvanceClockJumpsWithoutFrames) {

@@ -238,6 +238,8 @@ TEST(ScreenshotText, DrawsGlyphsInsideTheTextRect) {
       (rect.Contains(p) ? inside : outside)++;
     }
   EXPECT_GT(inside, 100);
+  // Glyphs, not the boxes they sit in: a letter covers well under half of its box.
+  EXPECT_LT(inside, static_cast<int>(rect.width * rect.height / 4)) << inside;
   EXPECT_EQ(outside, 0);
 }
 

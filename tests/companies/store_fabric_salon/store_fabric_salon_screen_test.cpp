@@ -278,18 +278,16 @@ TEST_F(ScreenTest, AnotherBusinessFinishingItsUpgradeLeavesTheShownOneCountingDo
   EXPECT_EQ(Text("TimerGroup/TimeText"), "00:00:58");
 }
 
-TEST_F(ScreenTest, KindsColourTheirTextsAndTheInfoButton) {
-  struct Case {
-    const char* kind;
-    engine::Color color;
-  };
-  for (const Case& c : {Case{"Salon", engine::Color::Black()}, Case{"Fabric", engine::Color::White()},
-                        Case{"Store", engine::Color::Black()}}) {
-    Buy(*Config(c.kind), 0);
+TEST_F(ScreenTest, EveryKindShowsItsTextsInTheSameColours) {
+  std::vector<engine::Color> first;
+  for (const char* kind : {"Salon", "Fabric", "Store"}) {
+    Buy(*Config(kind), 0);
+    std::vector<engine::Color> colours;
     for (const char* path : {"NameText", "CompanyTypeText", "IncomePerHourText", "IncomeLineText"})
-      EXPECT_EQ(h.Component<ui::Text>(kScreen + std::string(path))->color(), c.color)
-          << c.kind << " " << path;
-    EXPECT_EQ(h.Component<ui::Image>(std::string(kScreen) + "InfoButton")->color(), c.color) << c.kind;
+      colours.push_back(h.Component<ui::Text>(kScreen + std::string(path))->color());
+    colours.push_back(h.Component<ui::Image>(std::string(kScreen) + "InfoButton")->color());
+    if (first.empty()) first = colours;
+    EXPECT_EQ(colours, first) << kind;
   }
 }
 
