@@ -14,7 +14,7 @@
 #include "bench/busy_business.h"
 #include "companies/my_company.h"
 #include "companies/portfolio/my_companies.h"
-#include "companies/portfolio/store_fabric_salon_family.h"
+#include "companies/store_fabric_salon/store_fabric_salon_family.h"
 #include "companies/store_fabric_salon/my_store_fabric_salon_company.h"
 #include "companies/store_fabric_salon/store_fabric_salon_config.h"
 #include "core/money/money_movement.h"

@@ -36,6 +36,7 @@ void MyCompany::Construct(di::Container& container) {
   PiggyBankService = &container.Resolve<Services::PiggyBank::PiggyBankService>();
   _boostState = container.TryResolve<IAP::IAPPermanentBoostState>();
   _specialistsState = container.TryResolve<IAP::IAPSpecialistsState>();
+  _recordSaver = container.TryResolve<IBusinessRecordSaver>();
 }
 
 void MyCompany::Update() { UpdateTimers(); }
@@ -108,9 +109,13 @@ void MyCompany::FireMoneyMovement(std::string_view operationType, double signedA
 }
 
 void MyCompany::StartUpgrade() {
+  // The running upgrade and its price reach their files together: a crash keeps both or neither.
+  Services::SaveDataService::TogetherScope together(*_saveDataService);
   const double price = UpgradePrice;
   if (!_wallet || !_wallet->Spend(MoneyMovement(Services::MoneyMovementCatalog::TypeUpgrade, -price))) return;
   StartUpgradeTimer();
+  if (_recordSaver) _recordSaver->SaveRecordOf(*this);
+  _wallet->Save();
   CheckNotificationStatus(WalletBalance());
 }
 

@@ -8,7 +8,8 @@
 // The portfolio creates it from a kind's template through the container, then calls Initialize
 // for a purchase, or the kind's restore, which applies RestoreGeneralBusinessData, its own fields
 // and FinishRestore. Every frame it polls its timers against the trusted clock (UpdateTimers; a
-// kind with its own timers replaces the poll).
+// kind with its own timers replaces the poll). What only some kinds can do is a capability of
+// theirs (companies/capabilities.h).
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,16 @@ struct CompanyUpgradeRecord;
 }  // namespace Services::PiggyBank
 
 namespace Companies {
+
+class MyCompany;
+
+// Saves the file that holds a business's record at once (the portfolio does): what a business
+// pays for is saved together with its payment.
+class IBusinessRecordSaver {
+ public:
+  virtual ~IBusinessRecordSaver() = default;
+  virtual void SaveRecordOf(const MyCompany& company) = 0;
+};
 
 // The argument of "SpecialistPurchased": the specialist and its multiplier.
 using SpecialistPurchasedArgs = SignalBusLogic::SignalArgs<IAP::IAPSpecialistsState::SpecialistType, float>;
@@ -77,7 +88,8 @@ class MyCompany : public engine::Behaviour, public di::IInjectable, public INoti
   virtual void SetIncreaseIncomeData(const BusinessConfig* config);
   // Level (clamped to 1..MaxLevel) and the next upgrade's row of the table.
   virtual void SetUpgradeData(int level);
-  // Pays the upgrade through the wallet and starts its timer; nothing when the wallet can't pay.
+  // Pays the upgrade through the wallet and starts its timer, saving the business with its
+  // payment; nothing when the wallet can't pay.
   virtual void StartUpgrade();
   virtual void ReduceCompanyUpgrade(const Services::PiggyBank::CompanyUpgradeRecord& companyUpgradeRecord);
   virtual void CheckNotificationStatus(double value);
@@ -106,17 +118,6 @@ class MyCompany : public engine::Behaviour, public di::IInjectable, public INoti
   virtual void UpdateLocalization();
   virtual void SignalBus_SpecialistPurchased(const SpecialistPurchasedArgs& args);
 
-  // ---- What the portfolio asks of a kind; the base answers for an ordinary business.
-  // A business whose income is its staff's salaries (the IT company): a cost that is left out of
-  // the base the premium card and the all-companies boost pay on, and reported as salary.
-  virtual bool IsSalaryCost() const { return false; }
-  // The car repair shop, whose presence links the delivery and taxi fleets to it.
-  virtual bool IsCarRepairShop() const { return false; }
-  // A fleet's link to the car repair shop: whether one is owned, and whether the repair option of
-  // every vehicle follows it now.
-  virtual void SetRepairCompanyLink(bool /*repairCompanyOpened*/, bool /*applyToVehicles*/) {}
-  // Brings a kind's own timed state up to `currentTime` once the offline income is computed.
-  virtual void SynchronizeTimedState(base::DateTime /*currentTime*/) {}
   // Called when the business leaves the portfolio (sold or merged): gives back the price of
   // upgrades it paid for and will never finish.
   virtual void RefundUnfinishedUpgrades() {
@@ -217,6 +218,7 @@ class MyCompany : public engine::Behaviour, public di::IInjectable, public INoti
   Services::SaveDataService* _saveDataService = nullptr;
   Services::TimeService* TimeService = nullptr;
   Services::PiggyBank::PiggyBankService* PiggyBankService = nullptr;
+  IBusinessRecordSaver* _recordSaver = nullptr;
 
   float _minutesForTimer = 0;
   bool _isNotificationActive = false;

@@ -4,6 +4,7 @@
 #include "platform/engine/resources.h"
 #include "platform/ui/event_system.h"
 #include "scenes/build/ui_builder.h"
+#include "scenes/business_kinds.h"
 #include "scenes/installers/bind_installer.h"
 #include "scenes/main_scene_parts.h"
 #include "scenes/scenes.h"
@@ -34,8 +35,8 @@ void BuildMainScene(engine::Scene& scene) {
   BuildWallet(parts);
   BuildIncomeScreen(parts);
   BuildBusinessCatalog(parts);         // the info panel, which the business screens open
-  BuildStoreFabricSalonScreen(parts);
-  BuildBusinessesTab(parts);  // after the business screens: it hands them to the portfolio
+  BuildBusinessKinds(parts);           // the kinds' screens, configurations and families
+  BuildBusinessesTab(parts);  // after the business kinds: it hands them to the portfolio
   BuildTabShell(parts);
   BuildLanguageMenu(parts);
 

@@ -3,13 +3,16 @@
 // whose fields they fill with the components they create. Each feature's builder is declared
 // here and defined in its own file under scenes/screens/.
 #include <array>
+#include <memory>
+#include <vector>
 
+#include "companies/business_config.h"
+#include "companies/portfolio/business_family.h"
 #include "platform/engine/scene.h"
 #include "platform/ui/canvas.h"
 #include "scenes/installers/bind_installer.h"
 
 namespace Screens {
-class StoreFabricSalonScreen;
 class StartNewBusinessScreen;
 class TypeSimpleScreen;
 class TypeTwoVariantsScreen;
@@ -28,8 +31,9 @@ inline constexpr int kBusinessPopupSortingOrder = 40;
 
 // What the business screens' builders make for the portfolio's builder, which runs after them.
 struct BusinessScreensParts {
-  engine::Prefab storeFabricSalonTemplate;  // the row of a store, factory or salon
-  Screens::StoreFabricSalonScreen* storeFabricSalonScreen = nullptr;
+  // The business kinds' configurations (the catalog, in order) and families (business_kinds.h).
+  std::vector<std::shared_ptr<const Companies::BusinessConfig>> configs;
+  std::vector<std::unique_ptr<Companies::BusinessFamily>> families;
   Screens::StartNewBusinessScreen* catalogScreen = nullptr;
   engine::GameObject* catalogGrid = nullptr;  // where the catalog tiles go
   engine::Prefab catalogTileTemplate;
@@ -51,7 +55,6 @@ void BuildLanguageMenu(MainSceneParts& parts);
 void BuildIncomeScreen(MainSceneParts& parts);
 void BuildWallet(MainSceneParts& parts);
 void BuildTabShell(MainSceneParts& parts);
-void BuildStoreFabricSalonScreen(MainSceneParts& parts);
 void BuildBusinessCatalog(MainSceneParts& parts);
 void BuildBusinessesTab(MainSceneParts& parts);
 

@@ -9,6 +9,7 @@
 #include "core/analytics/analytic_events_service.h"
 #include "core/format/format_utility.h"
 #include "core/money/money_movement.h"
+#include "core/save/save_data_service.h"
 #include "core/signals/signal_bus.h"
 #include "core/signals/signal_names.h"
 #include "core/time/session_service.h"
@@ -53,6 +54,7 @@ void TypeVariantScreen::Construct(di::Container& container) {
   _myCompanies = container.TryResolve<Companies::MyCompanies>();
   _analyticEventsService = container.TryResolve<AnalyticEvents::AnalyticEventsService>();
   _sessionService = container.TryResolve<Services::SessionService>();
+  _saveDataService = container.TryResolve<Services::SaveDataService>();
   _income = container.TryResolve<Income>();
   _passiveIncome = container.TryResolve<PassiveIncome>();
 }
@@ -170,6 +172,9 @@ void TypeVariantScreen::BuyBusiness() {
     return;
   }
   SendBusinessOpened();
+  // The payment and the business reach their files together: a crash keeps both or neither.
+  std::optional<Services::SaveDataService::TogetherScope> together;
+  if (_saveDataService) together.emplace(*_saveDataService);
   Services::MoneyMovementPart part;
   part.Source = std::string(Services::MoneyMovementCatalog::SourceBusiness);
   part.SourceDetail1 = std::string(_currentConfig->GetBusinessNameForEvent());
@@ -177,6 +182,7 @@ void TypeVariantScreen::BuyBusiness() {
   part.SignedAmount = -static_cast<double>(_currentPrice);
   if (!_wallet->Spend(Services::MoneyMovementArgs(part, false))) return;
   _myCompanies->Initialize(_currentConfig, _inputValue, _id);
+  _wallet->Save();
   SignalBus<SignalBusLogic::EventArgs>::Fire(SignalNames::UPDATE_CAPITALIZATION);
   HideScreens();
 }

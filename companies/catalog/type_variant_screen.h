@@ -27,6 +27,7 @@ namespace AnalyticEvents {
 class AnalyticEventsService;
 }
 namespace Services {
+class SaveDataService;
 class SessionService;
 }
 namespace Companies {
@@ -108,6 +109,7 @@ class TypeVariantScreen : public engine::Behaviour, public di::IInjectable {
   Companies::MyCompanies* _myCompanies = nullptr;
   AnalyticEvents::AnalyticEventsService* _analyticEventsService = nullptr;
   Services::SessionService* _sessionService = nullptr;
+  Services::SaveDataService* _saveDataService = nullptr;
   Income* _income = nullptr;
   PassiveIncome* _passiveIncome = nullptr;  // the rent and dividends per hour, for analytics
 

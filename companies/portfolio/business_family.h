@@ -2,8 +2,9 @@
 // One family of business kinds as the portfolio sees it: the kinds one business class serves,
 // with their template, screen, configurations and save file. The portfolio does every step the
 // families share (ids, rows, the list, badges, counting, quests, saving order) and asks the
-// family only for what differs. A kind joins the game by adding its family to the portfolio in
-// the scene; the portfolio itself does not change.
+// family only for what differs. A kind's family derives from BusinessFamilyOf
+// (business_family_of.h) and joins the game through the scene's list of business kinds; the
+// portfolio itself does not change.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,8 @@ class BusinessFamily {
   virtual bool Restore(MyCompanies& portfolio) = 0;
   // Writes the family's file from the members of `companies` of its class, also when none is left.
   virtual bool Save(Services::SaveDataService& saveDataService, const std::vector<MyCompany*>& companies) = 0;
+  // The highest CompanyID among the records the restore kept without making their businesses.
+  virtual int HighestKeptId() const { return 0; }
   // Shows the family's screen with the business; the portfolio then points the info panel at it.
   // Returns the screen's object, or null when there is no screen to show.
   virtual engine::GameObject* OpenScreen(const BusinessConfig& config, MyCompany& company,

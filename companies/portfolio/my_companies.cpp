@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "companies/capabilities.h"
 #include "companies/catalog/business_creator.h"
 #include "companies/catalog/business_info_screen.h"
 #include "companies/my_company.h"
+#include "companies/portfolio/portfolio_save.h"
 #include "core/analytics/analytic_events_service.h"
 #include "core/remote_config/ab_configs.h"
 #include "core/remote_config/ads_remote_config.h"
@@ -106,7 +108,7 @@ void MyCompanies::Awake() {
   }
 
   _numberOfBusinesses = 0;
-  const SaveWrappers::PurchasedBusinessesData purchased = _saveDataService->LoadPurchasedBusinesses();
+  const SaveWrappers::PurchasedBusinessesData purchased = Services::LoadPurchasedBusinesses(*_saveDataService);
   _purchasedBusinessTypes = {purchased.PurchasedBusinesses.begin(), purchased.PurchasedBusinesses.end()};
   _idCounter = std::max(0, purchased.LastCompanyID);
   LoadTotalEarning();
@@ -202,11 +204,15 @@ void MyCompanies::Initialize(const BusinessConfig* config, const std::string& co
     return;
   }
   const int id = _idCounter + 1;
+  // The business, its id and its kind reach their files together (and with the caller's payment).
+  Services::SaveDataService::TogetherScope together(*_saveDataService);
   MyCompany* company = family->Create(*this, *config, companyName, id, idForStars);
   if (!company) return;
   _idCounter = id;
-  if (_hasAutoRepairCompany) company->SetRepairCompanyLink(true, false);
+  if (_hasAutoRepairCompany)
+    if (auto* fleet = CapabilityOf<IRepairCompanyLink>(*company)) fleet->SetRepairCompanyLink(true, false);
   RegisterBusiness(*family, *company, *config, idForStars);
+  SaveFamily(static_cast<size_t>(family->Order()));
   if (family->OpensScreenOnPurchase()) OpenBusinessScreen(*family, *config, *company, idForStars);
   CounterOfBusinesses();
   family->ReachPurchaseAchievements(*this, *config);
@@ -242,7 +248,7 @@ void MyCompanies::RegisterBusiness(BusinessFamily& family, MyCompany& company, c
   if (std::find(_myBusinessCompanies.begin(), _myBusinessCompanies.end(), &company) ==
       _myBusinessCompanies.end())
     _myBusinessCompanies.push_back(&company);
-  if (company.IsCarRepairShop()) _hasAutoRepairCompany = true;
+  if (Has<ICarRepairShop>(company)) _hasAutoRepairCompany = true;
   ListenToBadge(company, company, [this] { HandleBusinessNotification(); });
   // The kind set its badge before anyone listened.
   HandleBusinessNotification();
@@ -296,7 +302,13 @@ void MyCompanies::GetBusinessFromStarterPack(const BusinessConfig* config, const
 
 void MyCompanies::OnAutoRepairCompanyOpened() {
   _hasAutoRepairCompany = true;
-  for (MyCompany* company : _myBusinessCompanies) company->SetRepairCompanyLink(true, true);
+  LinkFleetsToRepairShop(true);
+}
+
+void MyCompanies::LinkFleetsToRepairShop(bool repairCompanyOpened) {
+  for (MyCompany* company : _myBusinessCompanies)
+    if (auto* fleet = CapabilityOf<IRepairCompanyLink>(*company))
+      fleet->SetRepairCompanyLink(repairCompanyOpened, true);
 }
 
 // ---- Restore
@@ -321,12 +333,14 @@ void MyCompanies::LoadMyCompanies() {
     if (_unreadableFamilies[place] || _discardedRecords != discardedBefore)
       _saveDataService->KeepDamagedCopy(FileExists(main) ? main : backup);
   }
-  if (const auto unlock = _saveDataService->LoadBusinessUnlockData()) {
+  if (const auto unlock = Services::LoadBusinessUnlockData(*_saveDataService)) {
     // Slots never go down, also for a damaged or partial record.
     _maxNumberOfBusinesses = std::max(_maxNumberOfBusinesses, unlock->BusinessSlots);
     _curNumberOfBusinessUnlockByAds = std::max(0, unlock->BusinessSlotsUnlockedByAds);
   }
   for (const MyCompany* company : _myBusinessCompanies) _idCounter = std::max(_idCounter, company->CompanyID);
+  for (const auto& family : _families)
+    if (family) _idCounter = std::max(_idCounter, family->HighestKeptId());
   SignalBus<EventArgs>::Fire(SignalNames::UPDATE_BUSINESS_INCOME);
 }
 
@@ -348,25 +362,32 @@ void MyCompanies::DiscardBusiness(MyCompany& company, std::string_view reason) {
 // ---- Saving
 
 void MyCompanies::SaveCompanies() {
-  for (size_t place = 0; place < _families.size(); ++place) {
-    BusinessFamily* family = _families[place].get();
-    if (!family) continue;
-    if (_unreadableFamilies[place]) {
-      const bool holdsAny = std::any_of(_myBusinessCompanies.begin(), _myBusinessCompanies.end(),
-                                        [family](const MyCompany* c) { return family->Holds(*c); });
-      if (!holdsAny) continue;
-      _unreadableFamilies[place] = false;  // its file was kept aside when it could not be read
-    }
-    family->Save(*_saveDataService, _myBusinessCompanies);
-  }
+  for (size_t place = 0; place < _families.size(); ++place) SaveFamily(place);
   SaveBusinessSlots();
+}
+
+void MyCompanies::SaveFamily(size_t place) {
+  BusinessFamily* family = place < _families.size() ? _families[place].get() : nullptr;
+  if (!family) return;
+  if (_unreadableFamilies[place]) {
+    const bool holdsAny = std::any_of(_myBusinessCompanies.begin(), _myBusinessCompanies.end(),
+                                      [family](const MyCompany* c) { return family->Holds(*c); });
+    if (!holdsAny) return;
+    _unreadableFamilies[place] = false;  // its file was kept aside when it could not be read
+  }
+  family->Save(*_saveDataService, _myBusinessCompanies);
+}
+
+void MyCompanies::SaveRecordOf(const MyCompany& company) {
+  for (size_t place = 0; place < _families.size(); ++place)
+    if (_families[place] && _families[place]->Holds(company)) return SaveFamily(place);
 }
 
 void MyCompanies::SavePurchasedBusinesses() {
   SaveWrappers::PurchasedBusinessesData data;
   data.PurchasedBusinesses.assign(_purchasedBusinessTypes.begin(), _purchasedBusinessTypes.end());
   data.LastCompanyID = _idCounter;
-  _saveDataService->SavePurchasedBusinesses(data);
+  Services::SavePurchasedBusinesses(*_saveDataService, data);
 }
 
 // ---- Badge listeners

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "companies/business_config.h"
+#include "companies/my_company.h"
 #include "companies/portfolio/business_family.h"
 #include "companies/portfolio/portfolio_records.h"
 #include "core/money/money_movement.h"
@@ -90,6 +91,7 @@ namespace Companies {
 class MyCompanies : public engine::Behaviour,
                     public di::IInjectable,
                     public IPortfolioIncome,
+                    public IBusinessRecordSaver,
                     public IEarningSource {
  public:
   // ---- Set in the scene.
@@ -146,7 +148,8 @@ class MyCompanies : public engine::Behaviour,
   void OnDestroy() override;
 
   // ---- Businesses.
-  // Creates and registers a newly acquired business; the callers check the price and the slots.
+  // Creates and registers a newly acquired business and saves its family's file at once, together
+  // with any payment saved in the caller's TogetherScope; the callers check the price and the slots.
   void Initialize(const BusinessConfig* config, const std::string& companyName, int idForStars);
   const std::vector<MyCompany*>& MyBusinessCompanies() const { return _myBusinessCompanies; }
   const std::set<BusinessType>& PurchasedBusinessTypes() const { return _purchasedBusinessTypes; }
@@ -157,6 +160,8 @@ class MyCompanies : public engine::Behaviour,
   int LastCompanyId() const { return _idCounter; }
   // Every business to the files, then the slots; done at pause and quit.
   void SaveCompanies();
+  // The file of the family that holds the business, at once (IBusinessRecordSaver).
+  void SaveRecordOf(const MyCompany& company) override;
 
   // ---- What the families call.
   // A business from the template, injected, as the last row of the list; null when the
@@ -251,8 +256,13 @@ class MyCompanies : public engine::Behaviour,
   void CounterOfBusinesses();
   void LoadMyCompanies();
   void SavePurchasedBusinesses();
+  // The family's file; a family whose file could not be read is written only once it holds a
+  // business (its old file was kept aside).
+  void SaveFamily(size_t place);
   void GetBusinessFromStarterPack(const BusinessConfig* config, const std::string& name, int idForStars);
   void OnAutoRepairCompanyOpened();
+  // Every fleet follows whether a repair shop is owned, its vehicles at once.
+  void LinkFleetsToRepairShop(bool repairCompanyOpened);
 
   // ---- Income (my_companies_income.cpp).
   void LoadCompaniesIncomeAdBoost();

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <exception>
 
+#include "companies/capabilities.h"
 #include "companies/my_company.h"
 #include "companies/portfolio/my_companies.h"
+#include "companies/portfolio/portfolio_save.h"
 #include "core/format/format_utility.h"
 #include "core/remote_config/ads_remote_config.h"
 #include "core/save/save_data_service.h"
@@ -92,7 +94,7 @@ void MyCompanies::UpdateTotalIncomeText() {
     float boostBase = 0;
     for (const MyCompany* company : _myBusinessCompanies) {
       TotalIncomePerHour += company->IncomePerHour;
-      if (company->IsSalaryCost()) continue;
+      if (Has<ISalaryCost>(*company)) continue;
       TotalBaseIncomePerHour += company->BaseIncomeForPermanentBoost();
       boostBase += company->BaseIncomeForCompaniesAdBoost();
     }
@@ -145,14 +147,14 @@ void MyCompanies::UpdateTotalEarnings() {
 }
 
 void MyCompanies::LoadTotalEarning() {
-  if (const auto data = _saveDataService->LoadBusinessEarningData()) {
+  if (const auto data = Services::LoadBusinessEarningData(*_saveDataService)) {
     TotalEarning = data->TotalEarning;
     EarningSoldBusinesses = data->EarningSoldBusinesses;
   }
 }
 
 void MyCompanies::SaveTotalEarning() {
-  _saveDataService->SaveBusinessEarningData(TotalEarning, EarningSoldBusinesses);
+  Services::SaveBusinessEarningData(*_saveDataService, TotalEarning, EarningSoldBusinesses);
 }
 
 // Statistics only: it pays nothing and ignores the internet gate.
@@ -171,7 +173,7 @@ engine::Routine MyCompanies::ClaimIncomeForAllBusinessRoutine() {
 // ---- All-companies boost
 
 void MyCompanies::LoadCompaniesIncomeAdBoost() {
-  _companiesIncomeAdBoostData = _saveDataService->LoadCompaniesIncomeAdBoostData();
+  _companiesIncomeAdBoostData = Services::LoadCompaniesIncomeAdBoostData(*_saveDataService);
   _wasCompaniesIncomeAdBoostActive = IsCompaniesIncomeAdBoostActive();
 }
 
@@ -186,7 +188,7 @@ void MyCompanies::OnAdCompleteCompaniesIncomeBoost() {
   const DateTime now = _timeService->CurrentTime();
   const DateTime end = now + TimeSpan::FromHours(hours);
   _companiesIncomeAdBoostData = {now.UnixSeconds(), end.UnixSeconds(), std::max(0, percent)};
-  _saveDataService->SaveCompaniesIncomeAdBoostData(_companiesIncomeAdBoostData);
+  Services::SaveCompaniesIncomeAdBoostData(*_saveDataService, _companiesIncomeAdBoostData);
   _wasCompaniesIncomeAdBoostActive = true;
   UpdateTotalIncomeText();
   UpdateCompaniesIncomeBoostButton();
@@ -245,7 +247,7 @@ float MyCompanies::SumOfflineIncome(std::string_view errorText, DateTime periodS
   for (MyCompany* company : _myBusinessCompanies) {
     try {
       const float income = incomeOf(*company);
-      if (!company->IsSalaryCost()) LastOfflineBaseIncome += company->LastOfflineBaseIncome;
+      if (!Has<ISalaryCost>(*company)) LastOfflineBaseIncome += company->LastOfflineBaseIncome;
       LastOfflineCompaniesIncomeAdBoostBonus +=
           company->LastOfflineBaseIncomeInsideCompaniesBoostWindow * boostMultiplier;
       sum += income;
@@ -296,7 +298,7 @@ void MyCompanies::AddOfflineMoneyMovement(const MyCompany* company, float income
                                           DateTime periodEnd) {
   if (!company || std::fabs(income) < kNegligibleAmount) return;
   const int64_t seconds = RoundedSeconds((periodEnd - periodStart).TotalSeconds());
-  if (company->IsSalaryCost()) {
+  if (Has<ISalaryCost>(*company)) {
     MoneyMovementPart part = BusinessPart(*company, MoneyMovementCatalog::DetailSalaryOffline, seconds);
     part.SignedAmount = income;
     part.BaseAmount = std::fabs(income);
@@ -319,7 +321,8 @@ void MyCompanies::AddOfflineMoneyMovement(const MyCompany* company, float income
 }
 
 void MyCompanies::SynchronizeMovieStudioTimers(DateTime currentTime) {
-  for (MyCompany* company : _myBusinessCompanies) company->SynchronizeTimedState(currentTime);
+  for (MyCompany* company : _myBusinessCompanies)
+    if (ITimedState* timed = CapabilityOf<ITimedState>(*company)) timed->SynchronizeTimedState(currentTime);
 }
 
 // ---- Online payouts
@@ -334,7 +337,7 @@ std::vector<MoneyMovementPart> MyCompanies::CreateOnlineMoneyMovements(int count
   const float cardMultiplier = PermanentBoostMultiplier();
   for (const MyCompany* company : _myBusinessCompanies) {
     if (!company) continue;
-    if (company->IsSalaryCost()) {
+    if (Has<ISalaryCost>(*company)) {
       const float amount = company->IncomePerHour / pieces;
       if (std::fabs(amount) < kNegligibleAmount) continue;
       MoneyMovementPart part = BusinessPart(*company, MoneyMovementCatalog::DetailSalaryOnline, seconds);

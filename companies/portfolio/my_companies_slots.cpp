@@ -5,9 +5,11 @@
 #include "companies/catalog/business_creator.h"
 #include "companies/catalog/start_new_business_screen.h"
 #include "companies/catalog/type_variant_screen.h"
+#include "companies/capabilities.h"
 #include "companies/my_company.h"
 #include "companies/portfolio/buy_slots_popup.h"
 #include "companies/portfolio/my_companies.h"
+#include "companies/portfolio/portfolio_save.h"
 #include "core/analytics/analytic_event_names.h"
 #include "core/analytics/analytic_events_service.h"
 #include "core/save/save_data_service.h"
@@ -164,7 +166,7 @@ void MyCompanies::OnBoughtAddBusiness() {
 }
 
 void MyCompanies::SaveBusinessSlots() {
-  _saveDataService->SaveBusinessSlots(_maxNumberOfBusinesses, _curNumberOfBusinessUnlockByAds);
+  Services::SaveBusinessSlots(*_saveDataService, _maxNumberOfBusinesses, _curNumberOfBusinessUnlockByAds);
 }
 
 void MyCompanies::OpenBuySlotsPopUp() {
@@ -193,11 +195,10 @@ void MyCompanies::RemoveBusinessFromMyCompanies(MyCompany* company) {
   // A sale or merger during an upgrade would otherwise keep the price of an upgrade that never ends.
   company->RefundUnfinishedUpgrades();
   _myBusinessCompanies.erase(it);
-  if (company->IsCarRepairShop()) {
+  if (Has<ICarRepairShop>(*company)) {
     _hasAutoRepairCompany = std::any_of(_myBusinessCompanies.begin(), _myBusinessCompanies.end(),
-                                        [](const MyCompany* c) { return c->IsCarRepairShop(); });
-    if (!_hasAutoRepairCompany)
-      for (MyCompany* fleet : _myBusinessCompanies) fleet->SetRepairCompanyLink(false, true);
+                                        [](const MyCompany* c) { return Has<ICarRepairShop>(*c); });
+    if (!_hasAutoRepairCompany) LinkFleetsToRepairShop(false);
   }
   TrackSellBusinessEvent(*company);
   EarningSoldBusinesses += company->TotalEarning;

@@ -1,5 +1,6 @@
 // The portfolio's typed save and load pairs.
-#include "companies/portfolio/portfolio_records.h"
+#include "companies/portfolio/portfolio_save.h"
+
 #include "core/save/save_data_service.h"
 
 namespace Services {
@@ -11,40 +12,41 @@ constexpr const char* kCompaniesIncomeAdBoostKey = "CompaniesIncomeAdBoostData";
 constexpr const char* kBusinessUnlockKey = "BusinessUnlockData";
 }  // namespace
 
-bool SaveDataService::SavePurchasedBusinesses(const SaveWrappers::PurchasedBusinessesData& data) {
-  return SaveData(data, kPurchasedBusinessesKey);
+bool SavePurchasedBusinesses(SaveDataService& service, const SaveWrappers::PurchasedBusinessesData& data) {
+  return service.SaveData(data, kPurchasedBusinessesKey);
 }
 
-SaveWrappers::PurchasedBusinessesData SaveDataService::LoadPurchasedBusinesses() {
-  return LoadData<SaveWrappers::PurchasedBusinessesData>(kPurchasedBusinessesKey)
+SaveWrappers::PurchasedBusinessesData LoadPurchasedBusinesses(SaveDataService& service) {
+  return service.LoadData<SaveWrappers::PurchasedBusinessesData>(kPurchasedBusinessesKey)
       .value_or(SaveWrappers::PurchasedBusinessesData{});
 }
 
-bool SaveDataService::SaveBusinessEarningData(float totalEarning, float earningSoldBusinesses) {
-  return SaveData(SaveWrappers::BusinessTotalData{totalEarning, earningSoldBusinesses}, kBusinessEarningKey);
+bool SaveBusinessEarningData(SaveDataService& service, float totalEarning, float earningSoldBusinesses) {
+  return service.SaveData(SaveWrappers::BusinessTotalData{totalEarning, earningSoldBusinesses},
+                          kBusinessEarningKey);
 }
 
-std::optional<SaveWrappers::BusinessTotalData> SaveDataService::LoadBusinessEarningData() {
-  return LoadData<SaveWrappers::BusinessTotalData>(kBusinessEarningKey);
+std::optional<SaveWrappers::BusinessTotalData> LoadBusinessEarningData(SaveDataService& service) {
+  return service.LoadData<SaveWrappers::BusinessTotalData>(kBusinessEarningKey);
 }
 
-bool SaveDataService::SaveCompaniesIncomeAdBoostData(
-    const SaveWrappers::CompaniesIncomeAdBoostSaveData& data) {
-  return SaveData(data, kCompaniesIncomeAdBoostKey);
+bool SaveCompaniesIncomeAdBoostData(SaveDataService& service,
+                                    const SaveWrappers::CompaniesIncomeAdBoostSaveData& data) {
+  return service.SaveData(data, kCompaniesIncomeAdBoostKey);
 }
 
-SaveWrappers::CompaniesIncomeAdBoostSaveData SaveDataService::LoadCompaniesIncomeAdBoostData() {
-  return LoadData<SaveWrappers::CompaniesIncomeAdBoostSaveData>(kCompaniesIncomeAdBoostKey)
+SaveWrappers::CompaniesIncomeAdBoostSaveData LoadCompaniesIncomeAdBoostData(SaveDataService& service) {
+  return service.LoadData<SaveWrappers::CompaniesIncomeAdBoostSaveData>(kCompaniesIncomeAdBoostKey)
       .value_or(SaveWrappers::CompaniesIncomeAdBoostSaveData{});
 }
 
-bool SaveDataService::SaveBusinessSlots(int businessSlots, int businessSlotsUnlockedByAds) {
-  return SaveData(SaveWrappers::BusinessUnlockData{businessSlots, businessSlotsUnlockedByAds},
-                  kBusinessUnlockKey);
+bool SaveBusinessSlots(SaveDataService& service, int businessSlots, int businessSlotsUnlockedByAds) {
+  return service.SaveData(SaveWrappers::BusinessUnlockData{businessSlots, businessSlotsUnlockedByAds},
+                          kBusinessUnlockKey);
 }
 
-std::optional<SaveWrappers::BusinessUnlockData> SaveDataService::LoadBusinessUnlockData() {
-  return LoadData<SaveWrappers::BusinessUnlockData>(kBusinessUnlockKey);
+std::optional<SaveWrappers::BusinessUnlockData> LoadBusinessUnlockData(SaveDataService& service) {
+  return service.LoadData<SaveWrappers::BusinessUnlockData>(kBusinessUnlockKey);
 }
 
 }  // namespace Services

@@ -34,6 +34,9 @@ SERIAL_RECORD(StoreFabricSalonData, BusinessData, IdForStars, ActiveContracts, B
 // One entry per owned salon, factory or store, in the portfolio's order.
 struct SFSListWrapper {
   std::vector<SaveWrappers::StoreFabricSalonData> StoreFabricSalonData;
+
+  std::vector<SaveWrappers::StoreFabricSalonData>& Records() { return StoreFabricSalonData; }
+  const std::vector<SaveWrappers::StoreFabricSalonData>& Records() const { return StoreFabricSalonData; }
 };
 SERIAL_RECORD(SFSListWrapper, StoreFabricSalonData)
 

@@ -1,25 +1,21 @@
 // The typed save and load pair of the salons, factories and stores.
-#include "companies/store_fabric_salon/my_store_fabric_salon_company.h"
-#include "core/save/save_data_service.h"
-#include "platform/json/plain.h"
+#include "companies/store_fabric_salon/store_fabric_salon_save.h"
+
+#include "companies/store_fabric_salon/store_fabric_salon_family.h"
 
 namespace Services {
 
-namespace {
-constexpr const char* kStoreFabricSalonKey = "StoreFabricaSalonData";
-}  // namespace
-
-bool SaveDataService::SaveStoreFabricSalonData(const std::vector<Companies::MyCompany*>& businesses) {
-  SaveWrappers::SFSListWrapper wrapper;
-  for (const Companies::MyCompany* business : businesses) {
-    if (const auto* sfs = dynamic_cast<const Companies::MyStoreFabricSalonCompany*>(business))
-      wrapper.StoreFabricSalonData.push_back(sfs->ToSaveData());
-  }
-  return SaveData(serial::ToJson(wrapper, true), kStoreFabricSalonKey);
+bool SaveStoreFabricSalonData(SaveDataService& service,
+                              const std::vector<Companies::MyCompany*>& businesses) {
+  return Companies::SaveFamilyRecords(
+      service, Companies::StoreFabricSalonFamily::kSaveKey,
+      Companies::FamilyRecordsOf<Companies::MyStoreFabricSalonCompany, SaveWrappers::SFSListWrapper>(
+          businesses));
 }
 
-std::optional<SaveWrappers::SFSListWrapper> SaveDataService::LoadStoreFabricSalonData() {
-  return LoadData<SaveWrappers::SFSListWrapper>(kStoreFabricSalonKey);
+std::optional<SaveWrappers::SFSListWrapper> LoadStoreFabricSalonData(SaveDataService& service) {
+  return Companies::LoadFamilyRecords<SaveWrappers::SFSListWrapper>(
+      service, Companies::StoreFabricSalonFamily::kSaveKey);
 }
 
 }  // namespace Services

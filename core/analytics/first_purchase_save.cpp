@@ -1,4 +1,6 @@
 // The first-purchase flag's typed save and load pair.
+#include "core/analytics/first_purchase_save.h"
+
 #include "core/analytics/first_purchase_tracked_data.h"
 #include "core/save/save_data_service.h"
 
@@ -8,12 +10,12 @@ namespace {
 constexpr const char* kFirstPurchaseTrackedKey = "FirstPurchaseTrackedData";
 }  // namespace
 
-void SaveDataService::SaveFirstPurchaseTracked(bool value) {
-  SaveData(SaveWrappers::FirstPurchaseTrackedData{value}, kFirstPurchaseTrackedKey);
+void SaveFirstPurchaseTracked(SaveDataService& service, bool value) {
+  service.SaveData(SaveWrappers::FirstPurchaseTrackedData{value}, kFirstPurchaseTrackedKey);
 }
 
-bool SaveDataService::LoadFirstPurchaseTracked() {
-  const auto data = LoadData<SaveWrappers::FirstPurchaseTrackedData>(kFirstPurchaseTrackedKey);
+bool LoadFirstPurchaseTracked(SaveDataService& service) {
+  const auto data = service.LoadData<SaveWrappers::FirstPurchaseTrackedData>(kFirstPurchaseTrackedKey);
   return data && data->IsFirstPurchaseTracked;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/localization/localization_data.h"
 #include "core/localization/localization_helper.h"
+#include "core/localization/localization_save.h"
 #include "core/save/save_data_service.h"
 #include "platform/engine/application.h"
 #include "platform/localization/localization.h"
@@ -14,7 +15,7 @@ void LocalizationSwitcher::Construct(di::Container& container) {
 }
 
 void LocalizationSwitcher::Start() {
-  const auto saved = saveDataService ? saveDataService->LoadLocalizationData() : std::nullopt;
+  const auto saved = saveDataService ? Services::LoadLocalizationData(*saveDataService) : std::nullopt;
   SetLocalization(saved ? saved->LanguageID
                         : LocalizationHelper::GetIdByLanguage(engine::Application::systemLanguage()));
 }
@@ -46,7 +47,7 @@ void LocalizationSwitcher::OnApplicationQuit() {
 }
 
 void LocalizationSwitcher::SaveChoice() {
-  if (saveDataService) saveDataService->SaveLocalizationData(currentLanguageID);
+  if (saveDataService) Services::SaveLocalizationData(*saveDataService, currentLanguageID);
 }
 
 void LocalizationTest::SetEnglish() { loc::Localization::Current().SetCurrentLanguage("English"); }

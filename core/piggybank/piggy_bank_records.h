@@ -3,7 +3,7 @@
 // journals covers, so that the journal can tell which changes lie after the trusted time.
 //
 // In the file every record carries a "$type" tag: the namespace-qualified kind name and the code
-// module, e.g. "Services.PiggyBank.CompanyIncomeRecord, Gildmoor" (see SaveDataService::SavePiggyBank).
+// module, e.g. "Services.PiggyBank.CompanyIncomeRecord, Gildmoor" (see SavePiggyBank).
 //
 // The fields are public so that the structured serializer can fill them when it reads the
 // journal (through the default constructors); game code builds a record with its full

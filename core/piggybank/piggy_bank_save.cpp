@@ -1,7 +1,8 @@
 // The journal's record kinds on the structured serializer, and its typed save and load pair.
+#include "core/piggybank/piggy_bank_save.h"
+
 #include <string>
 
-#include "core/piggybank/piggy_bank_records.h"
 #include "core/save/save_data_service.h"
 
 namespace Services {
@@ -31,15 +32,16 @@ void RegisterRecordKinds(serial::StructuredSerializer& serializer) {
 
 }  // namespace PiggyBank
 
-void SaveDataService::SavePiggyBank(
-    const std::vector<std::shared_ptr<PiggyBank::PiggyBankRecord>>& piggyBankRecords) {
-  PiggyBank::RegisterRecordKinds(_customSerializer);
-  SaveData(SaveWrappers::PiggyBankData{piggyBankRecords}, std::string(PiggyBank::PiggyBankDataKey), true);
+void SavePiggyBank(SaveDataService& service,
+                   const std::vector<std::shared_ptr<PiggyBank::PiggyBankRecord>>& piggyBankRecords) {
+  PiggyBank::RegisterRecordKinds(service.CustomSerializer());
+  service.SaveData(SaveWrappers::PiggyBankData{piggyBankRecords}, std::string(PiggyBank::PiggyBankDataKey),
+                   true);
 }
 
-SaveWrappers::PiggyBankData SaveDataService::LoadPiggyBank() {
-  PiggyBank::RegisterRecordKinds(_customSerializer);
-  return LoadData<SaveWrappers::PiggyBankData>(std::string(PiggyBank::PiggyBankDataKey), true)
+SaveWrappers::PiggyBankData LoadPiggyBank(SaveDataService& service) {
+  PiggyBank::RegisterRecordKinds(service.CustomSerializer());
+  return service.LoadData<SaveWrappers::PiggyBankData>(std::string(PiggyBank::PiggyBankDataKey), true)
       .value_or(SaveWrappers::PiggyBankData{});
 }
 

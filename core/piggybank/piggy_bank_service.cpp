@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/piggybank/piggy_bank_save.h"
 #include "core/save/save_data_service.h"
 #include "core/time/time_service.h"
 #include "platform/base/type_name.h"
@@ -18,7 +19,7 @@ void PiggyBankService::Construct(di::Container& container) {
 }
 
 void PiggyBankService::Awake() {
-  piggyBankRecords = std::move(saveDataService->LoadPiggyBank().PiggyBankRecords);
+  piggyBankRecords = std::move(Services::LoadPiggyBank(*saveDataService).PiggyBankRecords);
   std::erase(piggyBankRecords, nullptr);  // a null element in the file journals nothing
 }
 
@@ -44,7 +45,7 @@ void PiggyBankService::AddCompanyChange(std::shared_ptr<PiggyBankRecord> piggyBa
   if (piggyBankRecord) piggyBankRecords.insert(piggyBankRecords.begin(), std::move(piggyBankRecord));
 }
 
-void PiggyBankService::Save() { saveDataService->SavePiggyBank(piggyBankRecords); }
+void PiggyBankService::Save() { Services::SavePiggyBank(*saveDataService, piggyBankRecords); }
 
 void PiggyBankService::CheckRecords() {
   if (isChecked) return;

@@ -90,7 +90,9 @@ bool SwapIn(const std::string& from, const std::string& to, std::string& error) 
 }  // namespace
 
 SaveDataService::SaveDataService(std::string saveFolder, TimeService* timeService)
-    : _timeService(timeService), _saveFolder(std::move(saveFolder)) {}
+    : _timeService(timeService), _saveFolder(std::move(saveFolder)) {
+  FinishTogetherAfterCrash();
+}
 
 std::string SaveDataService::GetFilePath(std::string_view fileName) const {
   return (std::filesystem::path(_saveFolder) / (std::string(fileName) + ".json")).string();
@@ -114,9 +116,7 @@ bool SaveDataService::SaveJsonSafely(const std::string& jsonData, const std::str
     engine::Log::Warning("Skip saving empty data '" + fileName + "'.");
     return false;
   }
-  const std::string mainPath = GetFilePath(fileName);
   const std::string tempPath = GetTempFilePath(fileName);
-  const std::string backupPath = GetBackupFilePath(fileName);
   std::string error;
   try {
     if (WriteFile(tempPath, jsonData, _durable, error)) {
@@ -127,20 +127,14 @@ bool SaveDataService::SaveJsonSafely(const std::string& jsonData, const std::str
         return false;
       }
       if (!Continue(SaveStep::Validated)) return false;
-      // A main file that fails the check is not kept, so the backup keeps the last good version;
-      // a copy of it stays aside, since the rename below replaces it.
-      const bool keepMain = IsKnownGood(mainPath) || (FileExists(mainPath) && isValidFile(mainPath));
-      if (!keepMain && FileExists(mainPath)) KeepDamagedCopy(mainPath);
-      if (keepMain ? !KeepMainAsBackup(mainPath, backupPath) : !Continue(SaveStep::BackupLinked)) return false;
-      if (!Continue(SaveStep::BackupCopied) || !Continue(SaveStep::BeforeReplace)) return false;
-      // rename(2) replaces the main file in one step: there is no moment without one.
-      if (Rename(tempPath, mainPath, error)) {
-        RememberGoodMain(mainPath);
-        if (!Continue(SaveStep::Replaced)) return false;
-        // A durable save whose folder sync fails is reported as failed, though the main file
-        // already holds the new text.
-        if (!_durable || SyncFolderOf(mainPath, error)) return true;
+      if (_togetherDepth > 0) {
+        const auto staged = std::find_if(_together.begin(), _together.end(),
+                                         [&](const auto& entry) { return entry.first == fileName; });
+        if (staged == _together.end()) _together.emplace_back(fileName, isValidFile);
+        return true;
       }
+      if (ReplaceMainWithTemp(fileName, isValidFile, error)) return true;
+      if (error.empty()) return false;  // stopped by the step hook
     }
   } catch (const std::exception& e) {
     error = e.what();
@@ -148,6 +142,81 @@ bool SaveDataService::SaveJsonSafely(const std::string& jsonData, const std::str
   DeleteFileIfExists(tempPath);
   LogSaveFailure(fileName, error);
   return false;
+}
+
+bool SaveDataService::ReplaceMainWithTemp(const std::string& fileName, const Validator& isValidFile,
+                                          std::string& error) {
+  const std::string mainPath = GetFilePath(fileName);
+  const std::string tempPath = GetTempFilePath(fileName);
+  const std::string backupPath = GetBackupFilePath(fileName);
+  // A main file that fails the check is not kept, so the backup keeps the last good version;
+  // a copy of it stays aside, since the rename below replaces it.
+  const bool keepMain = IsKnownGood(mainPath) || (FileExists(mainPath) && isValidFile(mainPath));
+  if (!keepMain && FileExists(mainPath)) KeepDamagedCopy(mainPath);
+  if (keepMain ? !KeepMainAsBackup(mainPath, backupPath) : !Continue(SaveStep::BackupLinked)) return false;
+  if (!Continue(SaveStep::BackupCopied) || !Continue(SaveStep::BeforeReplace)) return false;
+  // rename(2) replaces the main file in one step: there is no moment without one.
+  if (!Rename(tempPath, mainPath, error)) return false;
+  RememberGoodMain(mainPath);
+  if (!Continue(SaveStep::Replaced)) return false;
+  // A durable save whose folder sync fails is reported as failed, though the main file
+  // already holds the new text.
+  return !_durable || SyncFolderOf(mainPath, error);
+}
+
+SaveDataService::TogetherScope::TogetherScope(SaveDataService& service)
+    : _service(service), _previousDurable(service.IsDurable()) {
+  service.SetDurable(true);
+  ++service._togetherDepth;
+}
+
+SaveDataService::TogetherScope::~TogetherScope() {
+  if (--_service._togetherDepth == 0) _service.CommitTogether();
+  _service.SetDurable(_previousDurable);
+}
+
+void SaveDataService::CommitTogether() {
+  const auto staged = std::exchange(_together, {});
+  if (staged.empty()) return;
+  SaveWrappers::SaveTogetherNote note;
+  for (const auto& entry : staged) note.Keys.push_back(entry.first);
+  const std::string noteKey(SaveTogetherKey);
+  // One replacement is a single step already; more need the note first. Without it the old main
+  // files stay, and the temporary files are overwritten by the next saves.
+  if (staged.size() > 1 && !SaveData(note, noteKey)) {
+    engine::Log::Warning("Saves made together were not made: their note could not be written.");
+    return;
+  }
+  for (const auto& [key, isValidFile] : staged) {
+    std::string error;
+    if (!ReplaceMainWithTemp(key, isValidFile, error)) {
+      if (error.empty()) return;  // stopped by the step hook: the note stays for the next start
+      LogSaveFailure(key, error);
+    }
+  }
+  if (staged.size() > 1) {
+    DeleteFileIfExists(GetFilePath(noteKey));
+    DeleteFileIfExists(GetBackupFilePath(noteKey));
+  }
+}
+
+void SaveDataService::FinishTogetherAfterCrash() {
+  const std::string noteKey(SaveTogetherKey);
+  if (!FileExists(GetFilePath(noteKey)) && !FileExists(GetBackupFilePath(noteKey))) return;
+  const std::optional<SaveWrappers::SaveTogetherNote> note = LoadData<SaveWrappers::SaveTogetherNote>(noteKey);
+  for (const std::string& key : note ? note->Keys : std::vector<std::string>{}) {
+    // A key the note names is one of ours; anything else (a path) is not followed.
+    if (key.empty() || key.find_first_of("/\\") != std::string::npos || key.starts_with(".")) continue;
+    if (!FileExists(GetTempFilePath(key))) continue;  // replaced before the crash
+    if (!IsValidJsonText(GetTempFilePath(key))) continue;
+    std::string error;
+    if (ReplaceMainWithTemp(key, &SaveDataService::IsValidJsonText, error))
+      engine::Log::WarningFormat("Finished the save of '{0}' that a crash interrupted.", key);
+    else if (!error.empty())
+      LogSaveFailure(key, error);
+  }
+  DeleteFileIfExists(GetFilePath(noteKey));
+  DeleteFileIfExists(GetBackupFilePath(noteKey));
 }
 
 // The backup becomes a second name of the main file: link it under a temporary name, then rename

@@ -19,8 +19,8 @@
 // replace it. Only regular files are read: a symbolic link, FIFO or device under a save file's
 // name is refused as unreadable and never followed.
 //
-// Each feature owns its record and a typed save and load pair on top of SaveData and LoadData;
-// its key is added to the key constants below. Only the main thread uses the service.
+// Each feature owns its record and its typed save and load pair, free functions on top of SaveData
+// and LoadData declared in the feature's own folder. Only the main thread uses the service.
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +34,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "core/save/save_wrappers.h"
 #include "core/signals/trophy_type.h"
@@ -41,33 +42,6 @@
 #include "platform/engine/log.h"
 #include "platform/json/plain.h"
 #include "platform/json/structured.h"
-
-namespace SaveWrappers {
-struct TimeData;
-struct PendingOfflineIncomeData;
-struct PurchasedBusinessesData;
-struct BusinessTotalData;
-struct CompaniesIncomeAdBoostSaveData;
-struct BusinessUnlockData;
-struct SessionData;
-struct BalanceData;
-struct TotalEarningEventData;
-struct PiggyBankData;
-struct LocalizationData;
-struct IncomeData;
-struct AutoclickData;
-struct NoAdsSaveData;
-struct StarterPackSaveData;
-struct PermanentBoostSaveData;
-struct SpecialistsSaveData;
-struct SFSListWrapper;
-}  // namespace SaveWrappers
-namespace Companies {
-class MyCompany;
-}  // namespace Companies
-namespace Services::PiggyBank {
-struct PiggyBankRecord;
-}  // namespace Services::PiggyBank
 
 namespace Services {
 
@@ -196,6 +170,24 @@ class SaveDataService {
   void SetDurable(bool durable) { _durable = durable; }
   bool IsDurable() const { return _durable; }
 
+  // Saves made while a TogetherScope lives are written to their temporary files and checked at
+  // once, but replace their main files together when the outermost scope ends: first a note
+  // naming them ("SaveTogether") is saved, then each temporary file replaces its main file, then
+  // the note goes. A crash before the note keeps every old file; after it, the next service on
+  // the folder finishes the replacements from the note. So the next start finds all of them or
+  // none, as a purchase needs for the money and what it bought. The writes are durable.
+  class TogetherScope {
+   public:
+    explicit TogetherScope(SaveDataService& service);
+    ~TogetherScope();
+    TogetherScope(const TogetherScope&) = delete;
+    TogetherScope& operator=(const TogetherScope&) = delete;
+
+   private:
+    SaveDataService& _service;
+    bool _previousDurable;
+  };
+
   // Makes the service durable for its lifetime, then restores the previous setting.
   class DurableScope {
    public:
@@ -211,7 +203,7 @@ class SaveDataService {
     bool _previous;
   };
 
-  // The structured serializer of "PiggyBankData"; its owner registers the record kinds on it.
+  // The structured serializer of the records with "$type" tags; their owners register the kinds.
   serial::StructuredSerializer& CustomSerializer() { return _customSerializer; }
   const serial::StructuredSerializer& CustomSerializer() const { return _customSerializer; }
   // The trusted clock, for the exit-time load.
@@ -219,75 +211,9 @@ class SaveDataService {
 
   void SetStepHook(StepHook hook) { _stepHook = std::move(hook); }
 
-  // ---- Typed save and load pairs of the features. Each is defined in its feature's folder,
-  // next to the record, and callers include that record's header.
-  // core/time (time_save.cpp)
-  void SaveTimeData(int64_t timeToExit);
-  // None when there is no record; an exit time later than now is set to now and saved.
-  std::optional<SaveWrappers::TimeData> LoadTimeToExit();
-  void SaveSessionData(const SaveWrappers::SessionData& sessionData);
-  std::optional<SaveWrappers::SessionData> LoadSessionData();
-  // economy/passive_income (pending_offline_income_save.cpp): "PendingOfflineIncomeData", plain; the load
-  // gives none when no file yields a record, the clear writes an empty record (nothing pending).
-  bool SavePendingOfflineIncome(const SaveWrappers::PendingOfflineIncomeData& data);
-  std::optional<SaveWrappers::PendingOfflineIncomeData> LoadPendingOfflineIncome();
-  bool ClearPendingOfflineIncome();
-  // companies/portfolio (portfolio_save.cpp): "PurchasedBusinesses" (an empty record when no file yields
-  // one), "BusinessEarningData", "CompaniesIncomeAdBoostData" (a zero record when none) and
-  // "BusinessUnlockData"; the saves return whether the file holds the record.
-  bool SavePurchasedBusinesses(const SaveWrappers::PurchasedBusinessesData& data);
-  SaveWrappers::PurchasedBusinessesData LoadPurchasedBusinesses();
-  bool SaveBusinessEarningData(float totalEarning, float earningSoldBusinesses);
-  std::optional<SaveWrappers::BusinessTotalData> LoadBusinessEarningData();
-  bool SaveCompaniesIncomeAdBoostData(const SaveWrappers::CompaniesIncomeAdBoostSaveData& data);
-  SaveWrappers::CompaniesIncomeAdBoostSaveData LoadCompaniesIncomeAdBoostData();
-  bool SaveBusinessSlots(int businessSlots, int businessSlotsUnlockedByAds);
-  std::optional<SaveWrappers::BusinessUnlockData> LoadBusinessUnlockData();
-  // companies/store_fabric_salon (store_fabric_salon_save.cpp): "StoreFabricaSalonData", indented, with the
-  // text check; only the salons, factories and stores of the list are written. The load gives none when
-  // no file yields a record.
-  bool SaveStoreFabricSalonData(const std::vector<Companies::MyCompany*>& businesses);
-  std::optional<SaveWrappers::SFSListWrapper> LoadStoreFabricSalonData();
-  // monetisation/iap (purchase_save.cpp): "NoAdsData", "StarterPackData", "PurchasedPermanentBoostData"
-  // and "Specialists"; the loads give none when no file yields a record.
-  void SaveNoAdsData(const SaveWrappers::NoAdsSaveData& data);
-  std::optional<SaveWrappers::NoAdsSaveData> LoadNoAdsData();
-  void SaveStarterPackData(const SaveWrappers::StarterPackSaveData& data);
-  std::optional<SaveWrappers::StarterPackSaveData> LoadStarterPackData();
-  void SavePermanentBoostData(const SaveWrappers::PermanentBoostSaveData& data);
-  std::optional<SaveWrappers::PermanentBoostSaveData> LoadPermanentBoostData();
-  void SaveSpecialistsData(const SaveWrappers::SpecialistsSaveData& data);
-  std::optional<SaveWrappers::SpecialistsSaveData> LoadSpecialistsData();
-  // economy/income (income_save.cpp): "IncomeData" and "AutoclickData"; the loads give none when no
-  // file yields a record.
-  void SaveIncomeData(int currentLevel, float totalEarning, const std::string& incomeVariantId);
-  std::optional<SaveWrappers::IncomeData> LoadIncomeData();
-  void SaveAutoclickData(const SaveWrappers::AutoclickData& autoclickData);
-  std::optional<SaveWrappers::AutoclickData> LoadAutoclickData();
-  // core/localization (localization_save.cpp): "LocalizationData", none when no file yields it.
-  void SaveLocalizationData(int languageID);
-  std::optional<SaveWrappers::LocalizationData> LoadLocalizationData();
-  // economy/wallet (wallet_save.cpp): "PlayerBalance", "TotalEarning", "TotalEarningFlags". The id
-  // lists are the recent once-only grant ids, oldest first; the saves return whether the file holds
-  // the record, and the loads give none (0 for the total) when no file yields one.
-  bool SaveBalance(double balanceValue, int ticketsCount, const std::vector<std::string>& offlineIncomeTransactionIds,
-                   const std::vector<std::string>& questRewardTransactionIds);
-  std::optional<SaveWrappers::BalanceData> LoadBalance();
-  bool SaveTotalEarning(double totalEarning);
-  double LoadTotalEarning();
-  bool SaveTotalEarningFlags(const std::vector<bool>& flags);
-  std::optional<SaveWrappers::TotalEarningEventData> LoadTotalEarningFlags();
-  // core/analytics (first_purchase_save.cpp): "FirstPurchaseTrackedData"; the load is false when no
-  // file yields a record.
-  void SaveFirstPurchaseTracked(bool value);
-  bool LoadFirstPurchaseTracked();
-  // core/piggybank (piggy_bank_save.cpp): the journal, with the structured serializer and its "$type"
-  // tags; the load gives an empty journal when no file yields one.
-  void SavePiggyBank(const std::vector<std::shared_ptr<PiggyBank::PiggyBankRecord>>& piggyBankRecords);
-  SaveWrappers::PiggyBankData LoadPiggyBank();
-
  private:
   static constexpr std::string_view TrophiesDataKey = "TrophiesData";
+  static constexpr std::string_view SaveTogetherKey = "SaveTogether";
 
   enum class FileRead { Loaded, Absent, Unusable };  // Absent: missing or blank
   template <serial::detail::Record T>
@@ -321,6 +247,12 @@ class SaveDataService {
   // Makes the good main file the backup; false when the write is to stop (SetStepHook).
   bool KeepMainAsBackup(const std::string& mainPath, const std::string& backupPath);
   bool Continue(SaveStep step) const { return !_stepHook || _stepHook(step); }
+  // The last steps of a safe write: the good main file to the backup, then the checked
+  // temporary file over the main file.
+  bool ReplaceMainWithTemp(const std::string& fileName, const Validator& isValidFile, std::string& error);
+  // The replacements of a TogetherScope, and those a crash left in a note.
+  void CommitTogether();
+  void FinishTogetherAfterCrash();
 
   TimeService* _timeService;
   std::string _saveFolder;
@@ -331,6 +263,8 @@ class SaveDataService {
   bool _durable = false;
   StepHook _stepHook;
   std::string _serialized;  // the text of the record being saved, its storage kept between saves
+  int _togetherDepth = 0;
+  std::vector<std::pair<std::string, Validator>> _together;  // staged by the open TogetherScope, in order
 };
 
 template <serial::detail::Record T>

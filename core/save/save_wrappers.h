@@ -1,5 +1,5 @@
 #pragma once
-// The records of the achievements file ("TrophiesData").
+// The records of the achievements file ("TrophiesData") and of the note of saves made together.
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,5 +25,11 @@ struct TrophiesListWrapper {
   std::vector<TrophyData> Trophies;
 };
 SERIAL_RECORD(TrophiesListWrapper, Trophies)
+
+// "SaveTogether": the keys whose temporary files take effect together (SaveDataService::TogetherScope).
+struct SaveTogetherNote {
+  std::vector<std::string> Keys;
+};
+SERIAL_RECORD(SaveTogetherNote, Keys)
 
 }  // namespace SaveWrappers

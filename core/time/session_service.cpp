@@ -1,19 +1,20 @@
 #include "core/time/session_service.h"
 
 #include "core/save/save_data_service.h"
+#include "core/time/time_save.h"
 #include "core/time/time_service.h"
 
 namespace Services {
 
 SessionService::SessionService(TimeService& time, SaveDataService& save) : timeService(time) {
-  if (auto loaded = save.LoadSessionData()) {
+  if (auto loaded = Services::LoadSessionData(save)) {
     sessionData = *loaded;
     sessionData.SessionNumber += 1;
   } else {
     sessionData.SessionNumber = 1;
     sessionData.FirstDayLaunch = timeService.CurrentTime().UnixSeconds();
   }
-  save.SaveSessionData(sessionData);
+  Services::SaveSessionData(save, sessionData);
 }
 
 int SessionService::DaysSinceInstall() const {

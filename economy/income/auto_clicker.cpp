@@ -9,6 +9,7 @@
 #include "core/signals/signal_names.h"
 #include "economy/income/income.h"
 #include "economy/income/income_records.h"
+#include "economy/income/income_save.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/text.h"
 
@@ -43,7 +44,7 @@ void AutoClicker::EnsureInitialized() {
       settings.ClickPerSecond > 0 ? 1.0f / settings.ClickPerSecond : std::numeric_limits<float>::infinity();
   _autoclickDuration = settings.AutoclickDuration * 60;
   if (!_saveDataService) return;
-  const std::optional<SaveWrappers::AutoclickData> data = _saveDataService->LoadAutoclickData();
+  const std::optional<SaveWrappers::AutoclickData> data = Services::LoadAutoclickData(*_saveDataService);
   if (!data) return;
   _questRewardTransactionIds.Restore(data->RecentQuestRewardTransactionIds,
                                      data->LastQuestRewardTransactionId);
@@ -110,5 +111,5 @@ void AutoClicker::Save() {
   data.AutoclickDuration = _currentAutoclickDuration;
   data.LastQuestRewardTransactionId = _questRewardTransactionIds.Last();
   data.RecentQuestRewardTransactionIds = _questRewardTransactionIds.Ids();
-  _saveDataService->SaveAutoclickData(data);
+  Services::SaveAutoclickData(*_saveDataService, data);
 }

@@ -18,6 +18,7 @@
 #include "core/signals/signal_names.h"
 #include "core/time/session_service.h"
 #include "economy/income/income_records.h"
+#include "economy/income/income_save.h"
 #include "economy/income/popup_pool.h"
 #include "economy/passive_income/asset_income.h"
 #include "economy/portfolio_income.h"
@@ -206,7 +207,7 @@ void Income::ChooseConfig() {
 
 void Income::LoadSavedState() {
   if (_saveDataService) {
-    const std::optional<SaveWrappers::IncomeData> data = _saveDataService->LoadIncomeData();
+    const std::optional<SaveWrappers::IncomeData> data = Services::LoadIncomeData(*_saveDataService);
     if (data && data->CurrentLevel != 0) {
       const std::string savedId = NormalizeVariantId(data->IncomeVariantId);
       if (savedId != _activeIncomeVariantId)
@@ -473,5 +474,5 @@ void Income::FlushAndSave(const char* reason) {
 
 void Income::Save() {
   if (_saveDataService)
-    _saveDataService->SaveIncomeData(_currentLevel, _totalEarnedInClicker, _activeIncomeVariantId);
+    Services::SaveIncomeData(*_saveDataService, _currentLevel, _totalEarnedInClicker, _activeIncomeVariantId);
 }

@@ -1,24 +1,25 @@
 // The Income tab's typed save and load pairs.
+#include "economy/income/income_save.h"
+
 #include "core/save/save_data_service.h"
-#include "economy/income/income_records.h"
 
 namespace Services {
 
-void SaveDataService::SaveIncomeData(int currentLevel, float totalEarning,
-                                     const std::string& incomeVariantId) {
-  SaveData(SaveWrappers::IncomeData{currentLevel, totalEarning, incomeVariantId}, "IncomeData");
+void SaveIncomeData(SaveDataService& service, int currentLevel, float totalEarning,
+                    const std::string& incomeVariantId) {
+  service.SaveData(SaveWrappers::IncomeData{currentLevel, totalEarning, incomeVariantId}, "IncomeData");
 }
 
-std::optional<SaveWrappers::IncomeData> SaveDataService::LoadIncomeData() {
-  return LoadData<SaveWrappers::IncomeData>("IncomeData");
+std::optional<SaveWrappers::IncomeData> LoadIncomeData(SaveDataService& service) {
+  return service.LoadData<SaveWrappers::IncomeData>("IncomeData");
 }
 
-void SaveDataService::SaveAutoclickData(const SaveWrappers::AutoclickData& autoclickData) {
-  SaveData(autoclickData, "AutoclickData");
+void SaveAutoclickData(SaveDataService& service, const SaveWrappers::AutoclickData& autoclickData) {
+  service.SaveData(autoclickData, "AutoclickData");
 }
 
-std::optional<SaveWrappers::AutoclickData> SaveDataService::LoadAutoclickData() {
-  return LoadData<SaveWrappers::AutoclickData>("AutoclickData");
+std::optional<SaveWrappers::AutoclickData> LoadAutoclickData(SaveDataService& service) {
+  return service.LoadData<SaveWrappers::AutoclickData>("AutoclickData");
 }
 
 }  // namespace Services

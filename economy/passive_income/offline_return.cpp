@@ -13,11 +13,13 @@
 #include "core/remote_config/ads_remote_config.h"
 #include "core/save/save_data_service.h"
 #include "core/time/time_records.h"
+#include "core/time/time_save.h"
 #include "core/time/time_service.h"
 #include "economy/passive_income/asset_income.h"
 #include "economy/passive_income/income_parts.h"
 #include "economy/passive_income/passive_income.h"
 #include "economy/passive_income/pending_offline_income_data.h"
+#include "economy/passive_income/pending_offline_income_save.h"
 #include "economy/portfolio_income.h"
 #include "economy/wallet/player_wallet.h"
 #include "platform/base/strformat.h"
@@ -84,16 +86,16 @@ void PassiveIncome::ProcessOfflineReturn() {
   if (second == _lastProcessedOfflineReturnUnixTime) return;
   _lastProcessedOfflineReturnUnixTime = second;
 
-  std::optional<PendingOfflineIncomeData> pending = _saveDataService->LoadPendingOfflineIncome();
+  std::optional<PendingOfflineIncomeData> pending = Services::LoadPendingOfflineIncome(*_saveDataService);
   if (HasIncome(pending) && pending->ProcessedUntilUnixTime > 0) {
     // A time away never starts before the time the pending grant already covers.
-    const std::optional<SaveWrappers::TimeData> timeData = _saveDataService->LoadTimeToExit();
+    const std::optional<SaveWrappers::TimeData> timeData = Services::LoadTimeToExit(*_saveDataService);
     if (!timeData || timeData->TimeToExit < pending->ProcessedUntilUnixTime)
-      _saveDataService->SaveTimeData(pending->ProcessedUntilUnixTime);
+      Services::SaveTimeData(*_saveDataService, pending->ProcessedUntilUnixTime);
   }
   if (HasIncome(pending) && _playerWallet->IsOfflineIncomeTransactionApplied(pending->TransactionId)) {
     // Credited before a stop that came ahead of clearing it.
-    _saveDataService->ClearPendingOfflineIncome();
+    Services::ClearPendingOfflineIncome(*_saveDataService);
     pending.reset();
   }
   // Left from a time when the limit was on.
@@ -103,7 +105,7 @@ void PassiveIncome::ProcessOfflineReturn() {
 }
 
 void PassiveIncome::PayTimeAway(DateTime now, std::optional<PendingOfflineIncomeData>& pending) {
-  std::optional<SaveWrappers::TimeData> timeData = _saveDataService->LoadTimeToExit();
+  std::optional<SaveWrappers::TimeData> timeData = Services::LoadTimeToExit(*_saveDataService);
   if (!timeData) {  // the first start: nothing to pay
     if (_companies) _companies->SynchronizeMovieStudioTimers(now);
     return;
@@ -160,7 +162,7 @@ void PassiveIncome::PayTimeAway(DateTime now, std::optional<PendingOfflineIncome
   if (_playerWallet->ApplyOfflineIncomeOnce(transactionId, parts, exitTime, now, 1, exitTime, now, false,
                                             false, 0)) {
     // Not synced: the next return starts from the time paid, which the wallet keeps durably.
-    _saveDataService->SaveTimeData(now.UnixSeconds());
+    Services::SaveTimeData(*_saveDataService, now.UnixSeconds());
     // Also when the wallet had the grant already (a stop came between its balance and its mark):
     // that time is paid, and a later return must not pay it again under another id.
     _playerWallet->MarkIncomeAccountedUntil(now);
@@ -241,9 +243,9 @@ void PassiveIncome::ProcessLimitedIncome(double expected, const std::vector<Mone
   {
     // The grant holds the money of the time now marked as paid: it reaches the disk first.
     SaveDataService::DurableScope durable(*_saveDataService);
-    _saveDataService->SavePendingOfflineIncome(record);
+    Services::SavePendingOfflineIncome(*_saveDataService, record);
   }
-  _saveDataService->SaveTimeData(now.UnixSeconds());
+  Services::SaveTimeData(*_saveDataService, now.UnixSeconds());
   _playerWallet->MarkIncomeAccountedUntil(now);
   SendOfflineIncomeProcessed(actual, limitHours, wasLimited, record.RequiresPopup);
   if (record.Income <= 0 || !record.RequiresPopup) TakePendingIncome(pending, 1);
@@ -276,12 +278,12 @@ void PassiveIncome::ShowPendingIncome(std::optional<PendingOfflineIncomeData>& p
 }
 
 bool PassiveIncome::ClaimPendingOfflineIncome() {
-  std::optional<PendingOfflineIncomeData> pending = _saveDataService->LoadPendingOfflineIncome();
+  std::optional<PendingOfflineIncomeData> pending = Services::LoadPendingOfflineIncome(*_saveDataService);
   return TakePendingIncome(pending, 1);
 }
 
 bool PassiveIncome::ClaimPendingOfflineIncomeWithBonus(int bonusPercent) {
-  std::optional<PendingOfflineIncomeData> pending = _saveDataService->LoadPendingOfflineIncome();
+  std::optional<PendingOfflineIncomeData> pending = Services::LoadPendingOfflineIncome(*_saveDataService);
   return TakePendingIncome(pending, 1 + std::max(0, bonusPercent) / 100.0);
 }
 
@@ -302,7 +304,7 @@ bool PassiveIncome::TakePendingIncome(std::optional<PendingOfflineIncomeData>& p
           record.OfflineLimitHours))
     return false;
   SaveDataService::DurableScope durable(*_saveDataService);
-  _saveDataService->ClearPendingOfflineIncome();
+  Services::ClearPendingOfflineIncome(*_saveDataService);
   pending.reset();
   return true;
 }

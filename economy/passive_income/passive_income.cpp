@@ -13,6 +13,7 @@
 #include "core/remote_config/ads_remote_config.h"
 #include "core/save/save_data_service.h"
 #include "core/signals/signal_names.h"
+#include "core/time/time_save.h"
 #include "core/time/time_service.h"
 #include "economy/passive_income/asset_income.h"
 #include "economy/passive_income/income_parts.h"
@@ -195,5 +196,5 @@ void PassiveIncome::SaveExitTime() {
   _timeToExit = _timeService->CurrentTime().UnixSeconds();
   // The exit time is what the next start pays the time away from: it must survive a power loss.
   Services::SaveDataService::DurableScope durable(*_saveDataService);
-  _saveDataService->SaveTimeData(_timeToExit);
+  Services::SaveTimeData(*_saveDataService, _timeToExit);
 }

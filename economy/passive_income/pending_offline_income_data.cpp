@@ -1,10 +1,8 @@
-// The pending offline-income grant's helpers and its typed save and load pair.
+// The pending offline-income grant's helpers.
 #include "economy/passive_income/pending_offline_income_data.h"
 
 #include <algorithm>
 #include <cmath>
-
-#include "core/save/save_data_service.h"
 
 namespace SaveWrappers {
 
@@ -26,23 +24,3 @@ bool PendingOfflineIncomeData::HoldsPeriod(int64_t from, int64_t to) const {
 }
 
 }  // namespace SaveWrappers
-
-namespace Services {
-
-namespace {
-constexpr const char* kPendingOfflineIncomeKey = "PendingOfflineIncomeData";
-}  // namespace
-
-bool SaveDataService::SavePendingOfflineIncome(const SaveWrappers::PendingOfflineIncomeData& data) {
-  return SaveData(data, kPendingOfflineIncomeKey);
-}
-
-std::optional<SaveWrappers::PendingOfflineIncomeData> SaveDataService::LoadPendingOfflineIncome() {
-  return LoadData<SaveWrappers::PendingOfflineIncomeData>(kPendingOfflineIncomeKey);
-}
-
-bool SaveDataService::ClearPendingOfflineIncome() {
-  return SavePendingOfflineIncome(SaveWrappers::PendingOfflineIncomeData{});
-}
-
-}  // namespace Services

@@ -8,6 +8,7 @@
 #include "economy/passive_income/income_parts.h"
 #include "economy/passive_income/passive_income.h"
 #include "economy/passive_income/pending_offline_income_data.h"
+#include "economy/passive_income/pending_offline_income_save.h"
 #include "economy/portfolio_income.h"
 #include "economy/wallet/player_wallet.h"
 #include "platform/base/strformat.h"
@@ -64,7 +65,7 @@ void PassiveIncome::SaveRolledBack() {
 
 void PassiveIncome::TakeBack(const PiggyBankRecord& record, float amount, std::string_view source,
                              const std::string& sourceId) {
-  std::optional<Pending> pending = _saveDataService->LoadPendingOfflineIncome();
+  std::optional<Pending> pending = Services::LoadPendingOfflineIncome(*_saveDataService);
   if (!pending || !pending->HasPendingIncome ||
       !pending->HoldsPeriod(record.StartTime.UnixSeconds(), record.EndTime.UnixSeconds())) {
     FireImmediate(-amount, MoneyMovementCatalog::TypeRollback, sourceId);
@@ -82,5 +83,5 @@ void PassiveIncome::TakeBack(const PiggyBankRecord& record, float amount, std::s
   PassiveIncomeParts::MergeInto(pending->Sources, {part});
   pending->Income -= amount;
   Services::SaveDataService::DurableScope durable(*_saveDataService);
-  _saveDataService->SavePendingOfflineIncome(*pending);
+  Services::SavePendingOfflineIncome(*_saveDataService, *pending);
 }

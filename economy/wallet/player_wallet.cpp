@@ -17,6 +17,7 @@
 #include "core/time/time_service.h"
 #include "economy/wallet/earning_sources.h"
 #include "economy/wallet/wallet_records.h"
+#include "economy/wallet/wallet_save.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/localization/localization.h"
@@ -236,19 +237,19 @@ bool PlayerWallet::Spend(const MoneyMovementArgs& payment) {
 }
 
 bool PlayerWallet::Save() {
-  const bool saved = _saveDataService->SaveBalance(_balanceValue, _tickets, _offlineIncomeTransactionIds.Ids(),
-                                                   _questRewardTransactionIds.Ids());
+  const bool saved = Services::SaveBalance(*_saveDataService, _balanceValue, _tickets,
+                                           _offlineIncomeTransactionIds.Ids(), _questRewardTransactionIds.Ids());
   _secondsSinceBalanceSave = 0;
   if (saved) {
     _balanceSavedUntilUnix = _onlineIncomeWindow.LastIncomeAccountedUntilUnix;
     _isBalanceChanged = false;
   }
   if ((_totalEarnings >= _savedTotalEarnings || _totalEarningsMayFall) &&
-      _saveDataService->SaveTotalEarning(_totalEarnings)) {
+      Services::SaveTotalEarning(*_saveDataService, _totalEarnings)) {
     _savedTotalEarnings = _totalEarnings;
     _totalEarningsMayFall = false;
   }
-  _saveDataService->SaveTotalEarningFlags(MilestoneFlags());
+  Services::SaveTotalEarningFlags(*_saveDataService, MilestoneFlags());
   return saved;
 }
 
@@ -297,7 +298,7 @@ void PlayerWallet::AfterChange() {
 }
 
 void PlayerWallet::LoadBalance() {
-  if (const auto balance = _saveDataService->LoadBalance()) {
+  if (const auto balance = Services::LoadBalance(*_saveDataService)) {
     _balanceValue = balance->Balance;
     _tickets = balance->Tickets;
     _offlineIncomeTransactionIds.Restore(balance->RecentOfflineIncomeTransactionIds,
@@ -305,9 +306,9 @@ void PlayerWallet::LoadBalance() {
     _questRewardTransactionIds.Restore(balance->RecentQuestRewardTransactionIds,
                                        balance->LastQuestRewardTransactionId);
   }
-  _totalEarnings = _saveDataService->LoadTotalEarning();
+  _totalEarnings = Services::LoadTotalEarning(*_saveDataService);
   _savedTotalEarnings = _totalEarnings;
-  if (const auto flags = _saveDataService->LoadTotalEarningFlags()) {
+  if (const auto flags = Services::LoadTotalEarningFlags(*_saveDataService)) {
     for (size_t i = 0; i < _logEventFlags.size() && i < flags->Bools.size(); ++i)
       _logEventFlags[i].IsTriggered = flags->Bools[i];
   }
@@ -335,7 +336,7 @@ void PlayerWallet::CheckMilestone() {
   if (_currentLog >= _logEventFlags.size() || _totalEarnings < _logEventFlags[_currentLog].Value) return;
   SendMilestoneAnalytics(_logEventFlags[_currentLog].Value);
   _logEventFlags[_currentLog].IsTriggered = true;
-  _saveDataService->SaveTotalEarningFlags(MilestoneFlags());
+  Services::SaveTotalEarningFlags(*_saveDataService, MilestoneFlags());
   while (_currentLog < _logEventFlags.size() && _logEventFlags[_currentLog].IsTriggered) ++_currentLog;
 }
 

@@ -1,6 +1,7 @@
 // The wallet's typed save and load pairs.
+#include "economy/wallet/wallet_save.h"
+
 #include "core/save/save_data_service.h"
-#include "economy/wallet/wallet_records.h"
 
 namespace Services {
 
@@ -10,9 +11,9 @@ constexpr const char* kTotalEarningKey = "TotalEarning";
 constexpr const char* kTotalEarningFlagsKey = "TotalEarningFlags";
 }  // namespace
 
-bool SaveDataService::SaveBalance(double balanceValue, int ticketsCount,
-                                  const std::vector<std::string>& offlineIncomeTransactionIds,
-                                  const std::vector<std::string>& questRewardTransactionIds) {
+bool SaveBalance(SaveDataService& service, double balanceValue, int ticketsCount,
+                 const std::vector<std::string>& offlineIncomeTransactionIds,
+                 const std::vector<std::string>& questRewardTransactionIds) {
   SaveWrappers::BalanceData data;
   data.Balance = balanceValue;
   data.Tickets = ticketsCount;
@@ -20,28 +21,28 @@ bool SaveDataService::SaveBalance(double balanceValue, int ticketsCount,
   if (!questRewardTransactionIds.empty()) data.LastQuestRewardTransactionId = questRewardTransactionIds.back();
   data.RecentOfflineIncomeTransactionIds = offlineIncomeTransactionIds;
   data.RecentQuestRewardTransactionIds = questRewardTransactionIds;
-  return SaveData(data, kBalanceKey);
+  return service.SaveData(data, kBalanceKey);
 }
 
-std::optional<SaveWrappers::BalanceData> SaveDataService::LoadBalance() {
-  return LoadData<SaveWrappers::BalanceData>(kBalanceKey);
+std::optional<SaveWrappers::BalanceData> LoadBalance(SaveDataService& service) {
+  return service.LoadData<SaveWrappers::BalanceData>(kBalanceKey);
 }
 
-bool SaveDataService::SaveTotalEarning(double totalEarning) {
-  return SaveData(SaveWrappers::TotalEarningData{totalEarning}, kTotalEarningKey);
+bool SaveTotalEarning(SaveDataService& service, double totalEarning) {
+  return service.SaveData(SaveWrappers::TotalEarningData{totalEarning}, kTotalEarningKey);
 }
 
-double SaveDataService::LoadTotalEarning() {
-  const auto data = LoadData<SaveWrappers::TotalEarningData>(kTotalEarningKey);
+double LoadTotalEarning(SaveDataService& service) {
+  const auto data = service.LoadData<SaveWrappers::TotalEarningData>(kTotalEarningKey);
   return data ? data->TotalEarning : 0;
 }
 
-bool SaveDataService::SaveTotalEarningFlags(const std::vector<bool>& flags) {
-  return SaveData(SaveWrappers::TotalEarningEventData{flags}, kTotalEarningFlagsKey);
+bool SaveTotalEarningFlags(SaveDataService& service, const std::vector<bool>& flags) {
+  return service.SaveData(SaveWrappers::TotalEarningEventData{flags}, kTotalEarningFlagsKey);
 }
 
-std::optional<SaveWrappers::TotalEarningEventData> SaveDataService::LoadTotalEarningFlags() {
-  return LoadData<SaveWrappers::TotalEarningEventData>(kTotalEarningFlagsKey);
+std::optional<SaveWrappers::TotalEarningEventData> LoadTotalEarningFlags(SaveDataService& service) {
+  return service.LoadData<SaveWrappers::TotalEarningEventData>(kTotalEarningFlagsKey);
 }
 
 }  // namespace Services

@@ -1,37 +1,40 @@
 // The purchase states' typed save and load pairs.
+#include "monetisation/iap/purchase_save.h"
+
 #include "core/save/save_data_service.h"
-#include "monetisation/iap/purchase_records.h"
 
 namespace Services {
 
-void SaveDataService::SaveNoAdsData(const SaveWrappers::NoAdsSaveData& data) { SaveData(data, "NoAdsData"); }
-
-std::optional<SaveWrappers::NoAdsSaveData> SaveDataService::LoadNoAdsData() {
-  return LoadData<SaveWrappers::NoAdsSaveData>("NoAdsData");
+void SaveNoAdsData(SaveDataService& service, const SaveWrappers::NoAdsSaveData& data) {
+  service.SaveData(data, "NoAdsData");
 }
 
-void SaveDataService::SaveStarterPackData(const SaveWrappers::StarterPackSaveData& data) {
-  SaveData(data, "StarterPackData");
+std::optional<SaveWrappers::NoAdsSaveData> LoadNoAdsData(SaveDataService& service) {
+  return service.LoadData<SaveWrappers::NoAdsSaveData>("NoAdsData");
 }
 
-std::optional<SaveWrappers::StarterPackSaveData> SaveDataService::LoadStarterPackData() {
-  return LoadData<SaveWrappers::StarterPackSaveData>("StarterPackData");
+void SaveStarterPackData(SaveDataService& service, const SaveWrappers::StarterPackSaveData& data) {
+  service.SaveData(data, "StarterPackData");
 }
 
-void SaveDataService::SavePermanentBoostData(const SaveWrappers::PermanentBoostSaveData& data) {
-  SaveData(data, "PurchasedPermanentBoostData");
+std::optional<SaveWrappers::StarterPackSaveData> LoadStarterPackData(SaveDataService& service) {
+  return service.LoadData<SaveWrappers::StarterPackSaveData>("StarterPackData");
 }
 
-std::optional<SaveWrappers::PermanentBoostSaveData> SaveDataService::LoadPermanentBoostData() {
-  return LoadData<SaveWrappers::PermanentBoostSaveData>("PurchasedPermanentBoostData");
+void SavePermanentBoostData(SaveDataService& service, const SaveWrappers::PermanentBoostSaveData& data) {
+  service.SaveData(data, "PurchasedPermanentBoostData");
 }
 
-void SaveDataService::SaveSpecialistsData(const SaveWrappers::SpecialistsSaveData& data) {
-  SaveData(data, "Specialists");
+std::optional<SaveWrappers::PermanentBoostSaveData> LoadPermanentBoostData(SaveDataService& service) {
+  return service.LoadData<SaveWrappers::PermanentBoostSaveData>("PurchasedPermanentBoostData");
 }
 
-std::optional<SaveWrappers::SpecialistsSaveData> SaveDataService::LoadSpecialistsData() {
-  return LoadData<SaveWrappers::SpecialistsSaveData>("Specialists");
+void SaveSpecialistsData(SaveDataService& service, const SaveWrappers::SpecialistsSaveData& data) {
+  service.SaveData(data, "Specialists");
+}
+
+std::optional<SaveWrappers::SpecialistsSaveData> LoadSpecialistsData(SaveDataService& service) {
+  return service.LoadData<SaveWrappers::SpecialistsSaveData>("Specialists");
 }
 
 }  // namespace Services

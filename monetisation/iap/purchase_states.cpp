@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/save/save_data_service.h"
+#include "monetisation/iap/purchase_save.h"
 #include "platform/di/container.h"
 
 namespace IAP {
@@ -13,14 +14,15 @@ using Configs::IAPSpecialistsConfig;
 // ---- IAPNoAdsState
 
 IAPNoAdsState::IAPNoAdsState(Services::SaveDataService& saveDataService)
-    : _saveDataService(saveDataService), _data(saveDataService.LoadNoAdsData().value_or(SaveWrappers::NoAdsSaveData{})) {}
+    : _saveDataService(saveDataService),
+      _data(Services::LoadNoAdsData(saveDataService).value_or(SaveWrappers::NoAdsSaveData{})) {}
 
 IAPNoAdsState::IAPNoAdsState(di::Container& container)
     : IAPNoAdsState(container.Resolve<Services::SaveDataService>()) {}
 
 void IAPNoAdsState::MarkAsPurchased() {
   _data = SaveWrappers::NoAdsSaveData{.IsPurchased = true};
-  _saveDataService.SaveNoAdsData(_data);
+  Services::SaveNoAdsData(_saveDataService, _data);
   Purchased.Invoke();
 }
 
@@ -28,21 +30,22 @@ void IAPNoAdsState::MarkAsPurchased() {
 
 IAPStarterPackState::IAPStarterPackState(Services::SaveDataService& saveDataService)
     : _saveDataService(saveDataService),
-      _data(saveDataService.LoadStarterPackData().value_or(SaveWrappers::StarterPackSaveData{})) {}
+      _data(Services::LoadStarterPackData(saveDataService).value_or(SaveWrappers::StarterPackSaveData{})) {}
 
 IAPStarterPackState::IAPStarterPackState(di::Container& container)
     : IAPStarterPackState(container.Resolve<Services::SaveDataService>()) {}
 
 void IAPStarterPackState::MarkAsPurchased() {
   _data = SaveWrappers::StarterPackSaveData{.IsPurchased = true};
-  _saveDataService.SaveStarterPackData(_data);
+  Services::SaveStarterPackData(_saveDataService, _data);
 }
 
 // ---- IAPPermanentBoostState
 
 IAPPermanentBoostState::IAPPermanentBoostState(Services::SaveDataService& saveDataService)
     : _saveDataService(saveDataService),
-      _data(saveDataService.LoadPermanentBoostData().value_or(SaveWrappers::PermanentBoostSaveData{})) {}
+      _data(Services::LoadPermanentBoostData(saveDataService)
+                .value_or(SaveWrappers::PermanentBoostSaveData{})) {}
 
 IAPPermanentBoostState::IAPPermanentBoostState(di::Container& container)
     : IAPPermanentBoostState(container.Resolve<Services::SaveDataService>()) {}
@@ -85,20 +88,20 @@ bool IAPPermanentBoostState::IsBoostAvailable(std::string_view productId) const 
 void IAPPermanentBoostState::SaveBoost(const IAPPermanentBoostsConfig& product) {
   if (!IsBoostAvailable(product.AndroidProductId)) return;
   _data = SaveWrappers::PermanentBoostSaveData{.PermanentBoostId = product.AndroidProductId};
-  _saveDataService.SavePermanentBoostData(_data);
+  Services::SavePermanentBoostData(_saveDataService, _data);
 }
 
 // ---- IAPSpecialistsState
 
 IAPSpecialistsState::IAPSpecialistsState(Services::SaveDataService& saveDataService)
     : _saveDataService(saveDataService),
-      _data(saveDataService.LoadSpecialistsData().value_or(SaveWrappers::SpecialistsSaveData{})) {
+      _data(Services::LoadSpecialistsData(saveDataService).value_or(SaveWrappers::SpecialistsSaveData{})) {
   std::vector<SpecialistType> unique;
   for (SpecialistType type : _data.Specialists)
     if (std::find(unique.begin(), unique.end(), type) == unique.end()) unique.push_back(type);
   if (unique.size() == _data.Specialists.size()) return;
   _data.Specialists = std::move(unique);
-  _saveDataService.SaveSpecialistsData(_data);
+  Services::SaveSpecialistsData(_saveDataService, _data);
 }
 
 IAPSpecialistsState::IAPSpecialistsState(di::Container& container)
@@ -122,7 +125,7 @@ bool IAPSpecialistsState::IsPurchased(SpecialistType type) const {
 bool IAPSpecialistsState::TryAddSpecialist(SpecialistType type) {
   if (IsPurchased(type)) return false;
   _data.Specialists.push_back(type);
-  _saveDataService.SaveSpecialistsData(_data);
+  Services::SaveSpecialistsData(_saveDataService, _data);
   return true;
 }
 

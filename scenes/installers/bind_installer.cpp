@@ -3,7 +3,6 @@
 #include "economy/passive_income/passive_income.h"
 // ---- includes of bound types ----
 #include "companies/portfolio/my_companies.h"
-#include "companies/store_fabric_salon/store_fabric_salon_config.h"
 #include "economy/update_income_timer.h"
 #include "monetisation/iap/iap_controller.h"
 #include "monetisation/iap/product_configs.h"
@@ -31,9 +30,12 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   BindAsSingle<Ads::AdsController, Ads::INavigationInterstitial, Ads::IRewardedAdReadiness>(c, _adsController);
   // 6 PlayerWallet
   BindAsSingle(c, _wallet);
-  // 7 MyCompanies, also as the businesses' income for the lower layers
+  // 7 MyCompanies, also as the businesses' income for the lower layers and their record saver
   if (_myCompanies)
-    c.Bind<Companies::MyCompanies>().FromInstance(_myCompanies).AlsoAs<IPortfolioIncome>().AsSingle();
+    c.Bind<Companies::MyCompanies>()
+        .FromInstance(_myCompanies)
+        .AlsoAs<IPortfolioIncome, Companies::IBusinessRecordSaver>()
+        .AsSingle();
   // 8-11 MyShares, MyProperty, MyCoins, BuildingProperties
   BindHoldings(c);
   BindAsSingle(c, _myCoins);
@@ -48,12 +50,7 @@ void BindInstaller::InstallBindings(di::Container& c) const {
         .FromInstance(std::const_pointer_cast<Companies::UpdateIncomeTimer>(_updateIncomeTimer))
         .AsSingle();
   // 15 business configuration assets
-  for (const auto& [id, config] : {std::pair{"Store", _storeSO}, {"Fabric", _fabricSO}, {"Salon", _salonSO}})
-    if (config)
-      c.Bind<Companies::StoreFabricSalonSO>()
-          .FromInstance(std::const_pointer_cast<Companies::StoreFabricSalonSO>(config))
-          .WithId(id)
-          .AsSingle();
+  for (const auto& bind : _businessConfigs) bind(c);
   // 16 IAPBusinessSlotsConfig
   if (_businessSlotsConfig)
     c.Bind<IAP::Configs::IAPBusinessSlotsConfig>()

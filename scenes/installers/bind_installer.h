@@ -1,7 +1,9 @@
 #pragma once
 // The main scene's bindings: its components and configuration assets, in the order of
 // InstallBindings, so every component of the scene receives them by injection.
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/startup/game_links_config.h"
 #include "platform/di/container.h"
@@ -10,7 +12,6 @@ class PassiveIncome;
 // ---- forward declarations of bound types ----
 namespace Companies {
 class MyCompanies;
-class StoreFabricSalonSO;
 struct UpdateIncomeTimer;
 }  // namespace Companies
 namespace IAP {
@@ -43,9 +44,8 @@ class BindInstaller {
   // ---- fields ----
   Companies::MyCompanies* _myCompanies = nullptr;  // also the businesses' IPortfolioIncome
   std::shared_ptr<const Companies::UpdateIncomeTimer> _updateIncomeTimer;
-  std::shared_ptr<const Companies::StoreFabricSalonSO> _storeSO;
-  std::shared_ptr<const Companies::StoreFabricSalonSO> _fabricSO;
-  std::shared_ptr<const Companies::StoreFabricSalonSO> _salonSO;
+  // The business kinds' configurations, each bound as its own class under its id.
+  std::vector<std::function<void(di::Container&)>> _businessConfigs;
   std::shared_ptr<const IAP::Configs::IAPBusinessSlotsConfig> _businessSlotsConfig;
   IAP::IAPController* _iapController = nullptr;
   Ads::AdsController* _adsController = nullptr;

@@ -1,17 +1,16 @@
 // The Businesses tab: the portfolio's income header with the all-companies boost, the slot
 // counter and slot offers, the new-business and merger buttons with their badges, and the
 // scrolling list of owned businesses; the slot popup above it; the portfolio itself with the
-// families of business kinds that exist, their configurations and the store controller.
+// business kinds' families and configurations, and the store controller.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "companies/catalog/business_info_screen.h"
 #include "companies/catalog/start_new_business_screen.h"
 #include "companies/catalog/type_variant_screen.h"
 #include "companies/portfolio/buy_slots_popup.h"
 #include "companies/portfolio/my_companies.h"
-#include "companies/portfolio/store_fabric_salon_family.h"
-#include "companies/store_fabric_salon/store_fabric_salon_config.h"
 #include "core/shell/menu_screen.h"
 #include "economy/update_income_timer.h"
 #include "monetisation/iap/iap_controller.h"
@@ -182,7 +181,7 @@ void BuildBusinessesTab(MainSceneParts& parts) {
   if (!canvas) return;
   engine::GameObject& root = canvas->gameObject();
   DIInstallers::BindInstaller& installer = parts.installer;
-  const BusinessScreensParts& screens = parts.businessScreens;
+  BusinessScreensParts& screens = parts.businessScreens;
 
   auto& portfolio = parts.scene->CreateGameObject("MyCompanies").AddComponent<Companies::MyCompanies>();
   BuildIncomeHeader(root, portfolio);
@@ -191,14 +190,9 @@ void BuildBusinessesTab(MainSceneParts& parts) {
   BuildBusinessList(root, portfolio);
   portfolio._slotsPopUp = &BuildSlotsPopUp(parts);
 
-  // The kinds that exist, in the catalog and bound for the portfolio's families.
-  installer._storeSO = engine::Resources::Load<Companies::StoreFabricSalonSO>("Businesses/Store");
-  installer._fabricSO = engine::Resources::Load<Companies::StoreFabricSalonSO>("Businesses/Fabric");
-  installer._salonSO = engine::Resources::Load<Companies::StoreFabricSalonSO>("Businesses/Salon");
-  for (const auto& config : {installer._salonSO, installer._storeSO, installer._fabricSO})
-    if (config) portfolio._businessConfigsList.push_back(config);
-  portfolio.AddFamily(std::make_unique<Companies::StoreFabricSalonFamily>(screens.storeFabricSalonTemplate,
-                                                                          screens.storeFabricSalonScreen));
+  portfolio._businessConfigsList = screens.configs;
+  for (auto& family : screens.families) portfolio.AddFamily(std::move(family));
+  screens.families.clear();
 
   portfolio._businessInfoScreen = screens.businessInfoScreen;
   portfolio._businessCreatorTemplate = screens.catalogTileTemplate;

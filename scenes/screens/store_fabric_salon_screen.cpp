@@ -1,6 +1,8 @@
 // The screen of every salon, factory and store on its own canvas above the main screens, hidden
 // until the portfolio opens a business, and the row template of such a business in the
 // portfolio's list.
+#include "scenes/screens/store_fabric_salon_screen.h"
+
 #include "companies/store_fabric_salon/store_fabric_salon_screen.h"
 
 #include "companies/catalog/business_info_screen.h"
@@ -187,7 +189,7 @@ engine::Prefab RowTemplate() {
 
 }  // namespace
 
-void BuildStoreFabricSalonScreen(MainSceneParts& parts) {
+std::unique_ptr<Companies::StoreFabricSalonFamily> BuildStoreFabricSalonScreen(MainSceneParts& parts) {
   ui::Canvas& canvas = MakeCanvas(*parts.scene, "StoreFabricSalonScreen", kBusinessScreenSortingOrder);
   engine::GameObject& root = canvas.gameObject();
   auto& screen = root.AddComponent<Screens::StoreFabricSalonScreen>();
@@ -222,8 +224,7 @@ void BuildStoreFabricSalonScreen(MainSceneParts& parts) {
   BuildUpgradeArea(root, screen);
 
   root.SetActive(false);
-  parts.businessScreens.storeFabricSalonScreen = &screen;
-  parts.businessScreens.storeFabricSalonTemplate = RowTemplate();
+  return std::make_unique<Companies::StoreFabricSalonFamily>(RowTemplate(), &screen);
 }
 
 }  // namespace scenes

@@ -34,7 +34,7 @@ GameHarness::GameHarness(HarnessOptions o) {
   }
   host::HostConfig c;
   c.saveDir = saveDir_;
-  c.dataDir = std::string(GM_SOURCE_DIR) + "/data";
+  c.dataDir = o.dataDir.empty() ? std::string(GM_SOURCE_DIR) + "/data" : o.dataDir;
   c.seed = o.seed;
   c.offline = o.offline;
   c.headless = true;

@@ -31,6 +31,7 @@ struct HarnessOptions {
   uint64_t seed = 1;
   base::DateTime start = base::DateTime::FromCivil(2026, 3, 2, 9, 0, 0);
   std::string saveDir;  // empty: a temporary folder
+  std::string dataDir;  // empty: the source tree's data/
   // The device language; English whatever the locale of the machine running the tests, and
   // read from the locale when empty.
   std::string systemLanguage = "English";

@@ -4,7 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "companies/portfolio/store_fabric_salon_family.h"
+#include "companies/capabilities.h"
+#include "companies/store_fabric_salon/store_fabric_salon_family.h"
 #include "companies/store_fabric_salon/my_store_fabric_salon_company.h"
 #include "companies/store_fabric_salon/store_fabric_salon_config.h"
 #include "companies/store_fabric_salon/store_fabric_salon_records.h"
@@ -35,9 +36,8 @@ constexpr double kSecondOfIncome = 200.0 / 3600;
 
 // A business whose income is its staff's salaries, as the IT company's is.
 class SalaryConfig : public Companies::BusinessConfig {};
-class SalaryCompany : public MyCompany {
+class SalaryCompany : public MyCompany, public Companies::ISalaryCost {
  public:
-  bool IsSalaryCost() const override { return true; }
   float BaseIncomeForCompaniesAdBoost() const override { return 0; }
 };
 class SalaryFamily : public Companies::BusinessFamily {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "companies/store_fabric_salon/store_fabric_salon_save.h"
 #include "core/piggybank/piggy_bank_records.h"
 #include "core/piggybank/piggy_bank_service.h"
 #include "core/save/save_data_service.h"
@@ -271,13 +272,13 @@ TEST_F(SfsFixture, TheRecordRoundTripsOnlyTheSalonsFactoriesAndStores) {
   company->ActiveContracts[1].IncomeFromContract = 7;  // slots are only carried, never run
   PlainConfig other;
   plain->Initialize(&other, "Elsewhere", 9, 0);
-  ASSERT_TRUE(services.save->SaveStoreFabricSalonData({plain, company}));
+  ASSERT_TRUE(Services::SaveStoreFabricSalonData(*services.save, {plain, company}));
 
   const std::string text = FileText("StoreFabricaSalonData");
   EXPECT_NE(text.find("\n    \"StoreFabricSalonData\""), std::string::npos) << text;  // indented
   EXPECT_EQ(text.find("Elsewhere"), std::string::npos);
 
-  const auto loaded = services.save->LoadStoreFabricSalonData();
+  const auto loaded = Services::LoadStoreFabricSalonData(*services.save);
   ASSERT_TRUE(loaded.has_value());
   ASSERT_EQ(loaded->StoreFabricSalonData.size(), 1u);
   const auto& record = loaded->StoreFabricSalonData[0];
@@ -298,7 +299,7 @@ TEST_F(SfsFixture, TheRecordRoundTripsOnlyTheSalonsFactoriesAndStores) {
 }
 
 TEST_F(SfsFixture, RestoreAlwaysGivesThreeSlotsAndMissingFilesLoadAsNone) {
-  EXPECT_FALSE(services.save->LoadStoreFabricSalonData().has_value());
+  EXPECT_FALSE(Services::LoadStoreFabricSalonData(*services.save).has_value());
   SaveWrappers::StoreFabricSalonData record;
   record.BusinessData.CompanyLevel = 1;
   record.BusinessData.BaseIncomePerHour = 30;

@@ -7,6 +7,7 @@
 #include "core/localization/localization_helper.h"
 #include "core/localization/localization_initializer.h"
 #include "core/localization/localization_keys.h"
+#include "core/localization/localization_save.h"
 #include "core/localization/localization_switcher.h"
 #include "core/save/save_data_service.h"
 #include "platform/di/di.h"
@@ -206,7 +207,7 @@ struct SwitcherFixture : GlueFixture {
     Frame();
   }
   std::optional<int> Saved() {
-    auto record = saveService->LoadLocalizationData();
+    auto record = Services::LoadLocalizationData(*saveService);
     return record ? std::optional<int>(record->LanguageID) : std::nullopt;
   }
   int IconsOn() const {
@@ -258,7 +259,7 @@ TEST_F(SwitcherFixture, AChoiceSwitchesTheLanguageOnceAndIsSaved) {
 
 TEST_F(SwitcherFixture, ASavedIdOutsideTheLanguagesShowsEnglish) {
   saveService = std::make_unique<Services::SaveDataService>(saves.Path().string(), nullptr);
-  saveService->SaveLocalizationData(12);
+  Services::SaveLocalizationData(*saveService, 12);
   Start("Russian");
   EXPECT_EQ(localization.CurrentLanguage(), "English");
   EXPECT_EQ(label->text(), "EN");

@@ -15,6 +15,7 @@
 
 #include "core/piggybank/piggy_bank_records.h"
 #include "core/piggybank/piggy_bank_rollback.h"
+#include "core/piggybank/piggy_bank_save.h"
 #include "core/piggybank/piggy_bank_service.h"
 #include "core/save/save_data_service.h"
 #include "core/time/time_service.h"
@@ -58,7 +59,8 @@ struct SaveFixture : ::testing::Test {
   std::filesystem::path JournalFile() const { return dir.Path() / "PiggyBankData.json"; }
   // The journal as the next run finds it.
   PiggyBankRecordList Reload() const {
-    return SaveDataService(dir.Path().string(), nullptr).LoadPiggyBank().PiggyBankRecords;
+    SaveDataService files(dir.Path().string(), nullptr);
+    return LoadPiggyBank(files).PiggyBankRecords;
   }
 };
 
@@ -75,7 +77,7 @@ TEST_F(SaveFixture, EveryKindRoundTripsWithItsTypeTagNewestFirstAndDefaultsLeftO
       std::make_shared<SharesIncomeRecord>(DateTime{}, At(-8), 16),  // no start, no total's share
   };
   SaveDataService save(dir.Path().string(), nullptr);
-  save.SavePiggyBank(records);
+  Services::SavePiggyBank(save, records);
   const std::string text = ReadText(JournalFile());
 
   const auto doc = nlohmann::ordered_json::parse(text);
@@ -99,7 +101,7 @@ TEST_F(SaveFixture, EveryKindRoundTripsWithItsTypeTagNewestFirstAndDefaultsLeftO
   EXPECT_EQ(list[5]["TotalEarningShare"], 40.0);
   EXPECT_FALSE(list[6].contains("TotalEarningShare"));
 
-  const PiggyBankRecordList back = save.LoadPiggyBank().PiggyBankRecords;
+  const PiggyBankRecordList back = Services::LoadPiggyBank(save).PiggyBankRecords;
   ASSERT_EQ(back.size(), records.size());
   for (size_t i = 0; i < back.size(); ++i) EXPECT_EQ(typeid(*back[i]), typeid(*records[i])) << i;
   const auto& construction = dynamic_cast<const ConstructionIncomeRecord&>(*back[0]);
@@ -109,12 +111,13 @@ TEST_F(SaveFixture, EveryKindRoundTripsWithItsTypeTagNewestFirstAndDefaultsLeftO
   EXPECT_TRUE(back[6]->StartTime.IsZero());
   EXPECT_EQ(dynamic_cast<const PropertyIncomeRecord&>(*back[5]).TotalEarningShare, 40.0f);
   EXPECT_FALSE(dynamic_cast<const SharesIncomeRecord&>(*back[6]).TotalEarningShare.has_value());
-  save.SavePiggyBank(back);
+  Services::SavePiggyBank(save, back);
   EXPECT_EQ(ReadText(JournalFile()), text);  // nothing lost or added on the way back
 }
 
 TEST_F(SaveFixture, EmptyJournalIsWrittenAsAnEmptyObject) {
-  SaveDataService(dir.Path().string(), nullptr).SavePiggyBank({});
+  SaveDataService files(dir.Path().string(), nullptr);
+  SavePiggyBank(files, {});
   EXPECT_EQ(ReadText(JournalFile()), "{}");
   EXPECT_TRUE(Reload().empty());
 }
@@ -219,7 +222,8 @@ TEST_F(JournalFixture, KnownTimeAtCreationReversesWhatReachesPastItAndSavesTheEm
       std::make_shared<SharesIncomeRecord>(At(-2), kTrustedNow, 10),                     // ended by now
       std::make_shared<ConstructionIncomeRecord>(At(-4), At(-3), 2, 60, 20),             // wholly past
   };
-  SaveDataService(dir.Path().string(), nullptr).SavePiggyBank(earlier);
+  SaveDataService files(dir.Path().string(), nullptr);
+  SavePiggyBank(files, earlier);
   StartServices(true);
   PiggyBankService& bank = LoadMainScene();
 
@@ -233,9 +237,9 @@ TEST_F(JournalFixture, KnownTimeAtCreationReversesWhatReachesPastItAndSavesTheEm
 }
 
 TEST_F(JournalFixture, WhatTheReversalChangedIsSavedDurablyBeforeTheEmptiedJournal) {
-  SaveDataService(dir.Path().string(), nullptr)
-      .SavePiggyBank({std::make_shared<SharesIncomeRecord>(At(+1), At(+2), 10),
-                      std::make_shared<SharesIncomeRecord>(At(-2), At(-1), 10)});
+  SaveDataService files(dir.Path().string(), nullptr);
+  SavePiggyBank(files, {std::make_shared<SharesIncomeRecord>(At(+1), At(+2), 10),
+                        std::make_shared<SharesIncomeRecord>(At(-2), At(-1), 10)});
   const std::string before = ReadText(JournalFile());
   std::string journalAtSave;
   bool durableAtSave = false;
@@ -252,8 +256,8 @@ TEST_F(JournalFixture, WhatTheReversalChangedIsSavedDurablyBeforeTheEmptiedJourn
 }
 
 TEST_F(JournalFixture, NothingReversedSavesNoHolder) {
-  SaveDataService(dir.Path().string(), nullptr)
-      .SavePiggyBank({std::make_shared<SharesIncomeRecord>(At(-2), At(-1), 10)});
+  SaveDataService files(dir.Path().string(), nullptr);
+  SavePiggyBank(files, {std::make_shared<SharesIncomeRecord>(At(-2), At(-1), 10)});
   StartServices(true);
   LoadMainScene();
   EXPECT_EQ(rollback.saves, 0);
@@ -308,8 +312,8 @@ TEST_F(JournalFixture, SavesAtPauseAndQuitButNotAtResume) {
 }
 
 TEST_F(JournalFixture, WithNothingToReverseTheRecordsAreLoggedAndDropped) {
-  SaveDataService(dir.Path().string(), nullptr)
-      .SavePiggyBank({std::make_shared<CompanyIncomeRecord>(At(1), At(2), 9, 45), nullptr,
+  SaveDataService files(dir.Path().string(), nullptr);
+  SavePiggyBank(files, {std::make_shared<CompanyIncomeRecord>(At(1), At(2), 9, 45), nullptr,
                       std::make_shared<SharesIncomeRecord>(At(-2), At(-1), 3)});
   StartServices(true);
   PiggyBankService& bank = LoadMainScene(/*bindRollback=*/false);
@@ -321,8 +325,8 @@ TEST_F(JournalFixture, WithNothingToReverseTheRecordsAreLoggedAndDropped) {
 }
 
 TEST_F(JournalFixture, AFailingReversalIsLoggedAndTheJournalIsEmptiedAllTheSame) {
-  SaveDataService(dir.Path().string(), nullptr)
-      .SavePiggyBank({std::make_shared<CompanyUpgradeRecord>(At(3), At(4), 1, 10, 1),
+  SaveDataService files(dir.Path().string(), nullptr);
+  SavePiggyBank(files, {std::make_shared<CompanyUpgradeRecord>(At(3), At(4), 1, 10, 1),
                       std::make_shared<CompanyUpgradeRecord>(At(1), At(2), 2, 10, 1)});
   rollback.failOnCall = 1;
   StartServices(true);

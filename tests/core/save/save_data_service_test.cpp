@@ -357,6 +357,43 @@ TEST_F(SaveDataServiceTest, InterruptedSaveLeavesLastGoodRecord) {
   }
 }
 
+// Saves made together and stopped after any step, as by a crash: the next service on the folder
+// finds all of them or none, and no note is left behind.
+TEST_F(SaveDataServiceTest, SavesMadeTogetherTakeEffectAllOrNone) {
+  const auto both = [this](const Sample& first, const Sample& second) {
+    SaveDataService::TogetherScope together(save_);
+    save_.SaveData(first, "First");
+    save_.SaveData(second, "Second");
+    save_.SaveData(second, "First");  // a key saved twice is replaced once, with its last record
+  };
+  ASSERT_TRUE(save_.SaveData(kFirst, "First"));
+  ASSERT_TRUE(save_.SaveData(kFirst, "Second"));
+  int steps = 0;
+  save_.SetStepHook([&](SaveStep) { return ++steps, true; });
+  both(kFirst, kFirst);
+  save_.SetStepHook(nullptr);
+  bool sawAll = false, sawNone = false;
+  for (int crashAt = 1; crashAt <= steps + 1; ++crashAt) {
+    SCOPED_TRACE(crashAt);
+    ASSERT_TRUE(save_.SaveData(kFirst, "First"));
+    ASSERT_TRUE(save_.SaveData(kFirst, "Second"));
+    int step = 0;
+    save_.SetStepHook([&](SaveStep) { return ++step < crashAt; });
+    both(kSecond, kSecond);
+    save_.SetStepHook(nullptr);
+    SaveDataService next(folder_, nullptr);
+    const std::optional<Sample> first = next.LoadData<Sample>("First");
+    const std::optional<Sample> second = next.LoadData<Sample>("Second");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(*first, *second);
+    sawAll |= *first == kSecond;
+    sawNone |= *first == kFirst;
+    EXPECT_FALSE(fs::exists(Main("SaveTogether")));
+  }
+  EXPECT_TRUE(sawAll);
+  EXPECT_TRUE(sawNone);
+}
+
 TEST_F(SaveDataServiceTest, UnwritableFolderFailsWithoutThrowing) {
   WriteText(folder_ + "/plainfile", "x");
   struct Case {

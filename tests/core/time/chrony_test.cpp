@@ -16,6 +16,7 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/time/sntp.h"
@@ -103,16 +104,23 @@ TEST(Chrony, ARealServerOnTheLoopbackIsTrusted) {
   ASSERT_NE(port, 0);
   Chronyd server(program, dir, port);
 
-  // Until it has bound its port a request is refused at once; ask again until it answers, for at
-  // most ten seconds.
+  // Until it has bound its port a request is refused at once, and for a moment after that it calls
+  // itself unsynchronised (leap indicator 3) until its local reference is selected: ask again until
+  // it gives an answer the client would take, for at most twenty seconds (a loaded machine is slow).
   bool answering = false;
-  const auto giveUp = std::chrono::steady_clock::now() + 10s;
+  std::string lastRefusal;
+  const auto giveUp = std::chrono::steady_clock::now() + 20s;
   while (!answering && server.Running() && std::chrono::steady_clock::now() < giveUp) {
-    const auto request = Services::Sntp::Request(Services::Sntp::NewTransmitTimestamp(base::DateTime::FromUnixSeconds(0)));
-    answering = net::Exchange("127.0.0.1", port, request, 200ms).Ok();
+    const auto request = Services::Sntp::Request(Services::Sntp::NewTransmitTimestamp(
+        base::DateTime::FromUnixSeconds(std::chrono::duration_cast<std::chrono::seconds>(
+                                            std::chrono::system_clock::now().time_since_epoch())
+                                            .count())));
+    const auto answer = net::Exchange("127.0.0.1", port, request, 200ms);
+    answering = answer.Ok() && Services::Sntp::TransmitMilliseconds(answer.Value(), request, &lastRefusal).has_value();
+    if (!answering) std::this_thread::sleep_for(50ms);
   }
   if (!server.Running()) GTEST_SKIP() << "chronyd could not run here: " << server.Log();
-  ASSERT_TRUE(answering) << server.Log();
+  ASSERT_TRUE(answering) << lastRefusal << "\n" << server.Log();
 
   engine::ManualClock clock{base::DateTime::FromCivil(2026, 6, 1, 12)};
   engine::Engine engine{engine::EngineConfig{.clock = &clock}};

@@ -5,6 +5,7 @@
 
 #include "core/save/save_data_service.h"
 #include "core/time/session_service.h"
+#include "core/time/time_save.h"
 #include "core/time/time_service.h"
 #include "tests/support/harness.h"
 
@@ -48,13 +49,13 @@ TEST_F(SessionFixture, CountsStartsAndWholeDaysSinceTheFirst) {
 
 TEST_F(SessionFixture, ExitTimeInTheFutureIsReplacedByNowAndSaved) {
   const int64_t now = clock.UtcNow().UnixSeconds();
-  save.SaveTimeData(now + 3600);
-  auto loaded = save.LoadTimeToExit();
+  Services::SaveTimeData(save, now + 3600);
+  auto loaded = Services::LoadTimeToExit(save);
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->TimeToExit, now);
   EXPECT_EQ(ReadFile(dir.Path() / "TimeData.json"), "{\"TimeToExit\":" + std::to_string(now) + "}");
-  save.SaveTimeData(now - 60);
-  EXPECT_EQ(save.LoadTimeToExit()->TimeToExit, now - 60);
+  Services::SaveTimeData(save, now - 60);
+  EXPECT_EQ(Services::LoadTimeToExit(save)->TimeToExit, now - 60);
 }
 
 TEST(SessionInGame, EachBootCountsOneSession) {

@@ -18,6 +18,7 @@
 #include "core/signals/signal_names.h"
 #include "economy/passive_income/passive_income.h"
 #include "economy/passive_income/pending_offline_income_data.h"
+#include "economy/passive_income/pending_offline_income_save.h"
 #include "economy/wallet/player_wallet.h"
 #include "platform/di/context.h"
 #include "tests/support/harness.h"
@@ -126,8 +127,8 @@ TEST(GameReturnTest, TenHoursAwayPayTheBoughtBusinessesOfflineIncome) {
     ASSERT_NEAR(awayHours, 10, 0.02);
     const double income = perHour * std::min(awayHours, c.capHours);
     const double tolerance = 1e-6 * income;
-    const auto pending = Services::SaveDataService(h.SaveDir(), nullptr)
-                             .LoadPendingOfflineIncome()
+    Services::SaveDataService files(h.SaveDir(), nullptr);
+    const auto pending = Services::LoadPendingOfflineIncome(files)
                              .value_or(SaveWrappers::PendingOfflineIncomeData{});
     EXPECT_EQ(pending.HasPendingIncome, c.waits);
     if (!c.waits) {

@@ -11,6 +11,7 @@
 #include "core/time/time_records.h"
 #include "economy/wallet/player_wallet.h"
 #include "economy/wallet/wallet_records.h"
+#include "economy/wallet/wallet_save.h"
 #include "tests/economy/passive_income/passive_income_scene.h"
 
 namespace passive_income_test {
@@ -47,7 +48,8 @@ TEST_F(OfflineReturnTest, LimitOffPaysTheWholeTimeAwayOnceUnderItsTransactionId)
   EXPECT_NEAR(Wallet().BalanceValue(), 5 * kHourly, 1e-3);
   EXPECT_EQ(Wallet().LastIncomeAccountedUntil(), now);
   EXPECT_EQ(TimeDataFile(dir.Path()), now.UnixSeconds());
-  const auto balance = Services::SaveDataService(dir.Path().string(), nullptr).LoadBalance();
+  Services::SaveDataService files(dir.Path().string(), nullptr);
+  const auto balance = Services::LoadBalance(files);
   ASSERT_TRUE(balance);
   EXPECT_EQ(balance->LastOfflineIncomeTransactionId,
             "offline_" + std::to_string(exit.UnixSeconds()) + "_" + std::to_string(now.UnixSeconds()));

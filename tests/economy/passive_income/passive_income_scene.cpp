@@ -14,6 +14,7 @@
 #include "core/signals/signal_names.h"
 #include "core/time/time_records.h"
 #include "core/time/time_service.h"
+#include "economy/passive_income/pending_offline_income_save.h"
 #include "economy/wallet/player_wallet.h"
 #include "monetisation/iap/purchase_states.h"
 #include "platform/sdk/remote_config/app.h"
@@ -274,7 +275,8 @@ Items::MyProperty& PassiveIncomeScene::Property() const { return Find<Items::MyP
 Items::MyShares& PassiveIncomeScene::Shares() const { return Find<Items::MyShares>(*_engine); }
 
 std::optional<SaveWrappers::PendingOfflineIncomeData> PassiveIncomeScene::PendingFile() const {
-  return Services::SaveDataService(dir.Path().string(), nullptr).LoadPendingOfflineIncome();
+  Services::SaveDataService files(dir.Path().string(), nullptr);
+  return Services::LoadPendingOfflineIncome(files);
 }
 
 std::vector<const Services::MoneyMovementArgs*> PassiveIncomeScene::Movements(

@@ -12,6 +12,7 @@
 #include "core/save/save_data_service.h"
 #include "economy/wallet/player_wallet.h"
 #include "economy/wallet/wallet_records.h"
+#include "economy/wallet/wallet_save.h"
 #include "tests/economy/passive_income/passive_income_scene.h"
 
 namespace passive_income_test {
@@ -211,7 +212,7 @@ TEST_F(PayoutTest, ACrashAfterPayoutsLosesNoIncome) {
   Crash();
 
   Services::SaveDataService files(dir.Path().string(), nullptr);
-  const auto balance = files.LoadBalance();
+  const auto balance = Services::LoadBalance(files);
   const auto window =
       files.LoadData<SaveWrappers::OnlineIncomeWindowData>(PlayerWallet::OnlineIncomeWindowSaveKey);
   ASSERT_TRUE(balance && window);

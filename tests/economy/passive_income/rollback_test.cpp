@@ -9,10 +9,12 @@
 #include "assets/real_estate/my_property.h"
 #include "assets/stocks/my_shares.h"
 #include "core/piggybank/piggy_bank_records.h"
+#include "core/piggybank/piggy_bank_save.h"
 #include "core/piggybank/piggy_bank_service.h"
 #include "core/save/save_data_service.h"
 #include "economy/wallet/player_wallet.h"
 #include "economy/wallet/wallet_records.h"
+#include "economy/wallet/wallet_save.h"
 #include "tests/economy/passive_income/passive_income_scene.h"
 
 namespace passive_income_test {
@@ -50,8 +52,8 @@ TEST_F(RollbackTest, EveryKindDatedAfterTheTrustedTimeIsReversedOnceItArrives) {
   const DateTime trusted = kStart - TimeSpan::FromHours(24);
   trustedUnix = trusted.UnixSeconds();
   const auto at = [&](double hours) { return trusted + TimeSpan::FromHours(hours); };
-  Services::SaveDataService(dir.Path().string(), nullptr)
-      .SavePiggyBank({
+  Services::SaveDataService files(dir.Path().string(), nullptr);
+  Services::SavePiggyBank(files, {
           // The balance got 16 with the premium card's share, the dividend total 10 without it.
           std::make_shared<SharesIncomeRecord>(at(-2), at(1), 16, 10.0f),
           std::make_shared<PropertyIncomeRecord>(at(1), at(2), 64),  // an older record: no total's share
@@ -160,9 +162,10 @@ TEST_F(RollbackTest, AStopRightAfterTheCheckLeavesTheReversalOnDiskBesideTheEmpt
   EXPECT_EQ(Portfolio().saves, 1);
   Crash();
   Services::SaveDataService files(dir.Path().string(), nullptr);
-  EXPECT_TRUE(files.LoadPiggyBank().PiggyBankRecords.empty());
-  ASSERT_TRUE(files.LoadBalance().has_value());
-  EXPECT_NEAR(files.LoadBalance()->Balance, 0, 0.5);
+  EXPECT_TRUE(Services::LoadPiggyBank(files).PiggyBankRecords.empty());
+  const auto balance = Services::LoadBalance(files);
+  ASSERT_TRUE(balance.has_value());
+  EXPECT_NEAR(balance->Balance, 0, 0.5);
   Boot(options);
   EXPECT_NEAR(Wallet().BalanceValue(), 0, 0.5);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/save/save_data_service.h"
+#include "monetisation/iap/purchase_save.h"
 #include "monetisation/iap/purchase_states.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/engine.h"
@@ -84,7 +85,7 @@ TEST_F(ProductCatalogTest, CatalogueKeepsTheRulesTheStatesRelyOn) {
 
 TEST_F(ProductCatalogTest, OwnedBlackCardFromTheCatalogue) {
   Services::SaveDataService save(dir.Path().string(), nullptr);
-  save.SavePermanentBoostData({.PermanentBoostId = "com.moxell.gildmoor.permanent_black"});
+  Services::SavePermanentBoostData(save, {.PermanentBoostId = "com.moxell.gildmoor.permanent_black"});
   IAP::IAPPermanentBoostState state(save);
   state.Initialize(LoadCatalog("IAP/ProductCatalog"));
   ASSERT_NE(state.CurrentConfig(), nullptr);

@@ -11,6 +11,7 @@
 
 #include "companies/business_config.h"
 #include "core/save/save_data_service.h"
+#include "monetisation/iap/purchase_save.h"
 #include "platform/di/container.h"
 #include "tests/support/harness.h"
 
@@ -130,7 +131,7 @@ TEST_F(PurchaseStatesTest, CardsForSaleRankAboveTheOwnedOne) {
   const ProductList catalog = CardCatalog();
   for (const Case& c : cases) {
     SCOPED_TRACE("owned: " + c.owned);
-    save.SavePermanentBoostData({.PermanentBoostId = c.owned});
+    Services::SavePermanentBoostData(save, {.PermanentBoostId = c.owned});
     IAP::IAPPermanentBoostState state(save);
     state.Initialize(catalog);
     EXPECT_EQ(state.IsBoostAvailable("gold"), c.gold);
@@ -182,7 +183,7 @@ TEST_F(PurchaseStatesTest, EqualCardsRankInCatalogueOrder) {
   for (const auto& [owned, other, available] :
        {std::tuple{"first", "second", true}, std::tuple{"second", "first", false}}) {
     SCOPED_TRACE(owned);
-    save.SavePermanentBoostData({.PermanentBoostId = owned});
+    Services::SavePermanentBoostData(save, {.PermanentBoostId = owned});
     IAP::IAPPermanentBoostState state(save);
     state.Initialize(catalog);
     EXPECT_EQ(state.IsBoostAvailable(other), available);
@@ -190,7 +191,7 @@ TEST_F(PurchaseStatesTest, EqualCardsRankInCatalogueOrder) {
 }
 
 TEST_F(PurchaseStatesTest, UnknownSavedCardGivesNothing) {
-  save.SavePermanentBoostData({.PermanentBoostId = "retired_card"});
+  Services::SavePermanentBoostData(save, {.PermanentBoostId = "retired_card"});
   IAP::IAPPermanentBoostState state(save);
   state.Initialize(CardCatalog());
   EXPECT_EQ(state.CurrentBoostMultiplier(), 0.0f);

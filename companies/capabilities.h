@@ -1,0 +1,52 @@
+#pragma once
+// What some kinds can do beyond an ordinary business. A kind derives from the capabilities it has
+// next to MyCompany; the portfolio asks a business for one with CapabilityOf and treats a business
+// without it as an ordinary one. Nothing on MyCompany grows a flag per kind.
+#include "companies/my_company.h"
+#include "platform/base/datetime.h"
+
+namespace Companies {
+
+// A business whose income is its staff's salaries (the IT company): a cost that is left out of
+// the base the premium card and the all-companies boost pay on, and reported as salary.
+class ISalaryCost {
+ public:
+  virtual ~ISalaryCost() = default;
+};
+
+// The car repair shop, whose presence links the delivery and taxi fleets to it.
+class ICarRepairShop {
+ public:
+  virtual ~ICarRepairShop() = default;
+};
+
+// A fleet that uses the car repair shop.
+class IRepairCompanyLink {
+ public:
+  virtual ~IRepairCompanyLink() = default;
+  // Whether a repair shop is owned, and whether the repair option of every vehicle follows it now.
+  virtual void SetRepairCompanyLink(bool repairCompanyOpened, bool applyToVehicles) = 0;
+};
+
+// A kind with timed state of its own, brought up to date once the offline income is computed.
+class ITimedState {
+ public:
+  virtual ~ITimedState() = default;
+  virtual void SynchronizeTimedState(base::DateTime currentTime) = 0;
+};
+
+// The business's capability, or null when its kind has none.
+template <class Capability>
+Capability* CapabilityOf(MyCompany& company) {
+  return dynamic_cast<Capability*>(&company);
+}
+template <class Capability>
+const Capability* CapabilityOf(const MyCompany& company) {
+  return dynamic_cast<const Capability*>(&company);
+}
+template <class Capability>
+bool Has(const MyCompany& company) {
+  return CapabilityOf<Capability>(company) != nullptr;
+}
+
+}  // namespace Companies
