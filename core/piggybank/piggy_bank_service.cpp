@@ -74,9 +74,10 @@ void PiggyBankService::CheckRecords() {
   }
   if (examined.empty()) return;
   // Written at once, durably: records left on disk would be reversed again by the next run. What
-  // the reversals changed goes first, so that a stop after the journal's write cannot keep money
-  // that was taken back only in memory.
+  // the reversals changed reaches its files together with the emptied journal, so that a stop
+  // cannot keep money that was taken back only in memory, nor reverse it twice.
   SaveDataService::DurableScope durable(*saveDataService);
+  SaveDataService::TogetherScope together(*saveDataService);
   if (reversed) rollback->SaveRolledBack();
   Save();
 }

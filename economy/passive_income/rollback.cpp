@@ -56,8 +56,8 @@ void PassiveIncome::RollbackChanges(const PiggyBankRecord& piggyBankRecord) {
 }
 
 void PassiveIncome::SaveRolledBack() {
-  // Durable, and ahead of the emptied journal: a stop after the journal's save must not keep
-  // money that the reversal took back only in memory.
+  // Durable; the journal writes these together with its emptied self, so a stop keeps both or
+  // neither.
   Services::SaveDataService::DurableScope durable(*_saveDataService);
   if (_companies) _companies->SaveAll();
   _playerWallet->Save();
