@@ -94,20 +94,25 @@ void MyCompany::SetUpgradeData(int level) {
 
 bool MyCompany::CanUpgrade() const { return _wallet && _wallet->CheckCanBuy(UpgradePrice); }
 
-void MyCompany::FireMoneyMovement(std::string_view operationType, double signedAmount) const {
+Services::MoneyMovementArgs MyCompany::MoneyMovement(std::string_view operationType, double signedAmount) const {
   Services::MoneyMovementPart part;
   part.Source = std::string(Services::MoneyMovementCatalog::SourceBusiness);
   part.SourceDetail1 = AnalyticsId();
   part.SourceDetail2 = std::string(operationType);
   part.SignedAmount = signedAmount;
+  return Services::MoneyMovementArgs(part, false);
+}
+
+void MyCompany::FireMoneyMovement(std::string_view operationType, double signedAmount) const {
   SignalBus<Services::MoneyMovementArgs>::Fire(SignalNames::CHANGE_CURRENCY_VALUE,
-                                               Services::MoneyMovementArgs(part, false));
+                                               MoneyMovement(operationType, signedAmount));
 }
 
 void MyCompany::StartUpgrade() {
   // The running upgrade and its price reach their files together: a crash keeps both or neither.
   Services::SaveDataService::TogetherScope together(*_saveDataService);
-  FireMoneyMovement(Services::MoneyMovementCatalog::TypeUpgrade, -static_cast<double>(UpgradePrice));
+  const double price = UpgradePrice;
+  if (!_wallet || !_wallet->Spend(MoneyMovement(Services::MoneyMovementCatalog::TypeUpgrade, -price))) return;
   StartUpgradeTimer();
   if (_recordSaver) _recordSaver->SaveRecordOf(*this);
   _wallet->Save();

@@ -17,6 +17,7 @@
 
 #include "companies/business_config.h"
 #include "companies/general_business_data.h"
+#include "core/money/money_movement.h"
 #include "core/signals/signal_args.h"
 #include "core/signals/signal_bus.h"
 #include "monetisation/iap/purchase_states.h"
@@ -87,8 +88,8 @@ class MyCompany : public engine::Behaviour, public di::IInjectable, public INoti
   virtual void SetIncreaseIncomeData(const BusinessConfig* config);
   // Level (clamped to 1..MaxLevel) and the next upgrade's row of the table.
   virtual void SetUpgradeData(int level);
-  // Pays the upgrade and starts its timer, saving the business with its payment; the screen asks
-  // CanUpgrade first.
+  // Pays the upgrade through the wallet and starts its timer, saving the business with its
+  // payment; nothing when the wallet can't pay.
   virtual void StartUpgrade();
   virtual void ReduceCompanyUpgrade(const Services::PiggyBank::CompanyUpgradeRecord& companyUpgradeRecord);
   virtual void CheckNotificationStatus(double value);
@@ -202,6 +203,7 @@ class MyCompany : public engine::Behaviour, public di::IInjectable, public INoti
   // Stops a running upgrade and returns CancelledUpgradeRefund.
   void CancelRunningUpgrade();
   // One "business" movement of this business now: the operation type and the signed amount.
+  Services::MoneyMovementArgs MoneyMovement(std::string_view operationType, double signedAmount) const;
   void FireMoneyMovement(std::string_view operationType, double signedAmount) const;
   // The table row, bounded: a row outside the table gives the nearest one with a warning; null
   // for an empty table or no configuration.

@@ -1,7 +1,7 @@
 #pragma once
-// What the passive income and the wallet need of the business portfolio, which lives in a later
-// layer: its hourly totals, its offline and online income with their money-movement parts, and
-// the reversal of journaled business changes. The portfolio implements it and is bound as this
+// What the passive income needs of the business portfolio, which lives in a later layer: its
+// hourly totals, its offline and online income with their money-movement parts, and the reversal
+// of journaled business changes and its save. The portfolio implements it and is bound as this
 // interface in the main scene; without a binding the businesses earn nothing.
 #include <optional>
 #include <vector>
@@ -40,4 +40,7 @@ class IPortfolioIncome {
   // Reversal of journaled changes: false when the business is no longer owned.
   virtual bool ReduceCompanyUpgrade(const Services::PiggyBank::CompanyUpgradeRecord& record) = 0;
   virtual bool ReduceCompanyEarning(int companyId, float income) = 0;
+  // Writes every business family, the totals and the purchased kinds, durably; once the
+  // portfolio has loaded (its creation), also before it starts.
+  virtual void SaveAll() = 0;
 };

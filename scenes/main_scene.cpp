@@ -1,4 +1,4 @@
-#include "economy/passive_income.h"
+#include "economy/passive_income/passive_income.h"
 #include "platform/di/di.h"
 #include "platform/engine/resources.h"
 #include "platform/ui/event_system.h"

@@ -16,6 +16,14 @@ std::vector<MyBuilding*> MyProperty::Buildings() const {
   return buildings;
 }
 
+std::vector<BuildingRent> MyProperty::BuildingRents() const {
+  std::vector<BuildingRent> rents;
+  rents.reserve(_buildingList.size());
+  for (const auto& [id, building] : _buildingList)
+    if (building) rents.push_back({building->Id, building->Income});
+  return rents;
+}
+
 void MyProperty::AddEarning(float amount) {
   if (amount > 0 && std::isfinite(amount)) _totalEarning += amount;
 }

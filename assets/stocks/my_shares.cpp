@@ -11,6 +11,16 @@ std::vector<MyStock*> MyShares::OwnedStocks() const {
   return stocks;
 }
 
+std::vector<HoldingDividend> MyShares::HoldingDividends() const {
+  std::vector<HoldingDividend> holdings;
+  holdings.reserve(Shares.size());
+  for (const auto& [id, holding] : Shares) {
+    const Stock* stock = holding ? holding->CurrentStock() : nullptr;
+    if (stock) holdings.push_back({stock->Id(), stock->Price(), holding->BuyedStockAmount(), stock->Divestments()});
+  }
+  return holdings;
+}
+
 void MyShares::AddDividendEarning(float amount) {
   if (amount > 0 && std::isfinite(amount)) TotalEarningDevidend += amount;
 }

@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "assets/real_estate/my_property.h"
-#include "assets/stocks/my_shares.h"
 #include "companies/catalog/business_name_randomizer.h"
 #include "companies/portfolio/my_companies.h"
 #include "companies/store_fabric_salon/store_fabric_salon_config.h"
@@ -16,6 +14,7 @@
 #include "core/signals/signal_names.h"
 #include "core/time/session_service.h"
 #include "economy/income/income.h"
+#include "economy/passive_income/passive_income.h"
 #include "economy/wallet/player_wallet.h"
 #include "platform/engine/log.h"
 #include "platform/localization/localization.h"
@@ -57,8 +56,7 @@ void TypeVariantScreen::Construct(di::Container& container) {
   _sessionService = container.TryResolve<Services::SessionService>();
   _saveDataService = container.TryResolve<Services::SaveDataService>();
   _income = container.TryResolve<Income>();
-  _shares = container.TryResolve<Items::MyShares>();
-  _property = container.TryResolve<Items::MyProperty>();
+  _passiveIncome = container.TryResolve<PassiveIncome>();
 }
 
 void TypeVariantScreen::Start() {
@@ -182,8 +180,7 @@ void TypeVariantScreen::BuyBusiness() {
   part.SourceDetail1 = std::string(_currentConfig->GetBusinessNameForEvent());
   part.SourceDetail2 = std::string(Services::MoneyMovementCatalog::TypePurchase);
   part.SignedAmount = -static_cast<double>(_currentPrice);
-  SignalBus<Services::MoneyMovementArgs>::Fire(SignalNames::CHANGE_CURRENCY_VALUE,
-                                               Services::MoneyMovementArgs(part, false));
+  if (!_wallet->Spend(Services::MoneyMovementArgs(part, false))) return;
   _myCompanies->Initialize(_currentConfig, _inputValue, _id);
   _wallet->Save();
   SignalBus<SignalBusLogic::EventArgs>::Fire(SignalNames::UPDATE_CAPITALIZATION);
@@ -219,8 +216,9 @@ void TypeVariantScreen::SendBusinessOpened() const {
         _sessionService ? _sessionService->DaysSinceInstall() : 0},
        {kParamTapLevel, _income ? _income->CurrentLevel() : 0},
        {AnalyticEventNames::PARAM_REAL_ESTATE_PASSIVE_INCOME_PER_HOUR,
-        _property ? _property->IncomeValue() : 0.0f},
-       {AnalyticEventNames::PARAM_STOKS_PASSIVE_INCOME_PER_HOUR, _shares ? _shares->DividendPeriod() : 0.0f},
+        _passiveIncome ? _passiveIncome->RentPerHour() : 0.0f},
+       {AnalyticEventNames::PARAM_STOKS_PASSIVE_INCOME_PER_HOUR,
+        _passiveIncome ? _passiveIncome->DividendsPerHour() : 0.0f},
        {AnalyticEventNames::PARAM_BUSINESS_PASSIVE_INCOME_PER_HOUR, _myCompanies->TotalIncomePerHour}});
 }
 

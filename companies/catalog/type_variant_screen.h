@@ -22,6 +22,7 @@
 
 class PlayerWallet;
 class Income;
+class PassiveIncome;
 namespace AnalyticEvents {
 class AnalyticEventsService;
 }
@@ -29,10 +30,6 @@ namespace Services {
 class SaveDataService;
 class SessionService;
 }
-namespace Items {
-class MyShares;
-class MyProperty;
-}  // namespace Items
 namespace Companies {
 class MyCompanies;
 }
@@ -114,8 +111,7 @@ class TypeVariantScreen : public engine::Behaviour, public di::IInjectable {
   Services::SessionService* _sessionService = nullptr;
   Services::SaveDataService* _saveDataService = nullptr;
   Income* _income = nullptr;
-  Items::MyShares* _shares = nullptr;
-  Items::MyProperty* _property = nullptr;
+  PassiveIncome* _passiveIncome = nullptr;  // the rent and dividends per hour, for analytics
 
  private:
   void FillStarButtons();

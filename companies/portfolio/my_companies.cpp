@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "assets/real_estate/my_property.h"
-#include "assets/stocks/my_shares.h"
 #include "companies/capabilities.h"
 #include "companies/catalog/business_creator.h"
 #include "companies/catalog/business_info_screen.h"
@@ -21,6 +19,7 @@
 #include "core/time/session_service.h"
 #include "core/time/time_service.h"
 #include "economy/income/income.h"
+#include "economy/passive_income/passive_income.h"
 #include "economy/wallet/player_wallet.h"
 #include "monetisation/ads/ads_controller.h"
 #include "monetisation/iap/iap_controller.h"
@@ -80,8 +79,7 @@ void MyCompanies::Construct(di::Container& container) {
   _adsController = container.TryResolve<Ads::AdsController>();
   _iapController = container.TryResolve<IAP::IAPController>();
   _income = container.TryResolve<Income>();
-  _myShares = container.TryResolve<Items::MyShares>();
-  _myProperty = container.TryResolve<Items::MyProperty>();
+  _passiveIncome = container.TryResolve<PassiveIncome>();
   for (auto& family : _families)
     if (family) family->Construct(container);
 }
@@ -115,6 +113,7 @@ void MyCompanies::Awake() {
   _idCounter = std::max(0, purchased.LastCompanyID);
   LoadTotalEarning();
   LoadMyCompanies();
+  _isLoaded = true;
   ABConfigs::MmaBusinessAvailabilityConfig::Init();
 
   InitializeBusinessCreatorButtons();
@@ -174,7 +173,7 @@ void MyCompanies::OnDestroy() {
 }
 
 void MyCompanies::SaveAll() {
-  if (!_isInitialized) return;
+  if (!_isLoaded) return;
   Services::SaveDataService::DurableScope durable(*_saveDataService);
   SaveCompanies();
   SaveTotalEarning();

@@ -35,6 +35,7 @@
 #include "core/signals/trophy_type.h"
 #include "economy/portfolio_income.h"
 #include "economy/update_income_timer.h"
+#include "economy/wallet/earning_sources.h"
 #include "platform/base/datetime.h"
 #include "platform/di/container.h"
 #include "platform/engine/object.h"
@@ -43,6 +44,7 @@
 
 class BuySlotsPopUp;
 class Income;
+class PassiveIncome;
 class PlayerWallet;
 namespace Ads {
 class AdsController;
@@ -57,10 +59,6 @@ namespace Configs {
 class IAPBusinessSlotsConfig;
 }
 }  // namespace IAP
-namespace Items {
-class MyShares;
-class MyProperty;
-}  // namespace Items
 namespace Services {
 class AdsRemoteConfig;
 class SaveDataService;
@@ -93,7 +91,8 @@ namespace Companies {
 class MyCompanies : public engine::Behaviour,
                     public di::IInjectable,
                     public IPortfolioIncome,
-                    public IBusinessRecordSaver {
+                    public IBusinessRecordSaver,
+                    public IEarningSource {
  public:
   // ---- Set in the scene.
   engine::Ref<engine::GameObject> _parentObject;  // the list the business rows go in
@@ -238,6 +237,11 @@ class MyCompanies : public engine::Behaviour,
   std::vector<Services::MoneyMovementPart> CreateOnlineMoneyMovements(int countPiece) override;
   bool ReduceCompanyUpgrade(const Services::PiggyBank::CompanyUpgradeRecord& record) override;
   bool ReduceCompanyEarning(int companyId, float income) override;
+  void SaveAll() override;
+
+  // ---- IEarningSource: TotalEarning, known once the portfolio has loaded.
+  bool IsEarningLoaded() const override { return _isLoaded; }
+  float AddEarnings(float sum) const override { return sum + TotalEarning; }
 
  private:
   // ---- Businesses (my_companies.cpp).
@@ -255,7 +259,6 @@ class MyCompanies : public engine::Behaviour,
   // The family's file; a family whose file could not be read is written only once it holds a
   // business (its old file was kept aside).
   void SaveFamily(size_t place);
-  void SaveAll();
   void GetBusinessFromStarterPack(const BusinessConfig* config, const std::string& name, int idForStars);
   void OnAutoRepairCompanyOpened();
   // Every fleet follows whether a repair shop is owned, its vehicles at once.
@@ -309,6 +312,7 @@ class MyCompanies : public engine::Behaviour,
   int _idCounter = 0;
   bool _hasAutoRepairCompany = false;
   bool _isInitialized = false;
+  bool _isLoaded = false;  // the saved portfolio has been read: saving it cannot lose it
   size_t _discardedRecords = 0;  // records left out by the restore so far
   std::vector<BusinessCreator*> _businessCreators;
   int _newBusinessNotifications = 0;
@@ -331,8 +335,7 @@ class MyCompanies : public engine::Behaviour,
   engine::Ref<Ads::AdsController> _adsController;
   engine::Ref<IAP::IAPController> _iapController;
   engine::Ref<Income> _income;
-  engine::Ref<Items::MyShares> _myShares;
-  engine::Ref<Items::MyProperty> _myProperty;
+  engine::Ref<PassiveIncome> _passiveIncome;  // the rent and dividends per hour, for analytics
 
   std::vector<SignalBusLogic::SignalSubscription> _subscriptions;
   base::Event<>::Id _languageListener = 0;

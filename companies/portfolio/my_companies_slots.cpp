@@ -2,8 +2,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "assets/real_estate/my_property.h"
-#include "assets/stocks/my_shares.h"
 #include "companies/catalog/business_creator.h"
 #include "companies/catalog/start_new_business_screen.h"
 #include "companies/catalog/type_variant_screen.h"
@@ -18,6 +16,7 @@
 #include "core/signals/signal_names.h"
 #include "core/time/session_service.h"
 #include "economy/income/income.h"
+#include "economy/passive_income/passive_income.h"
 #include "economy/wallet/player_wallet.h"
 #include "monetisation/ads/ads_controller.h"
 #include "monetisation/iap/iap_controller.h"
@@ -230,9 +229,9 @@ void MyCompanies::TrackSellBusinessEvent(const MyCompany& company) {
           _sessionService ? _sessionService->DaysSinceInstall() : 0},
          {AnalyticEventNames::LEVEL_CLICK_UP_PARAM_TAP_LEVEL, _income ? _income->CurrentLevel() : 0},
          {AnalyticEventNames::PARAM_REAL_ESTATE_PASSIVE_INCOME_PER_HOUR,
-          _myProperty ? _myProperty->IncomeValue() : 0.0f},
+          _passiveIncome ? _passiveIncome->RentPerHour() : 0.0f},
          {AnalyticEventNames::PARAM_STOKS_PASSIVE_INCOME_PER_HOUR,
-          _myShares ? _myShares->DividendPeriod() : 0.0f},
+          _passiveIncome ? _passiveIncome->DividendsPerHour() : 0.0f},
          {AnalyticEventNames::PARAM_BUSINESS_PASSIVE_INCOME_PER_HOUR, TotalIncomePerHour}});
   } catch (const std::exception& e) {
     engine::Log::Warning(std::string(sdk::Analytics::ProductName) + " event error: " + e.what());

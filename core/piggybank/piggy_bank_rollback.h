@@ -11,6 +11,9 @@ class IPiggyBankRollback {
  public:
   virtual ~IPiggyBankRollback() = default;
   virtual void RollbackChanges(const PiggyBankRecord& piggyBankRecord) = 0;
+  // Writes, durably, every holder that the reversals changed; called once after the walk, inside
+  // the journal's save of its emptied self, so that all reach their files together.
+  virtual void SaveRolledBack() = 0;
 };
 
 }  // namespace Services::PiggyBank

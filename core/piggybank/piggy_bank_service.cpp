@@ -53,11 +53,13 @@ void PiggyBankService::CheckRecords() {
   StopWaitingForTime();
   // Taken out first, so that the walk holds whatever the reversal does meanwhile.
   const PiggyBankRecordList examined = std::exchange(piggyBankRecords, {});
+  bool reversed = false;
   try {
     const base::DateTime now = timeService->CurrentTime();
     for (const std::shared_ptr<PiggyBankRecord>& record : examined) {
       if (record->StartTime <= now && record->EndTime <= now) continue;
       if (rollback) {
+        reversed = true;
         rollback->RollbackChanges(*record);
       } else {
         engine::Log::Warning("[PiggyBankService] Nothing reverses " + base::TypeNameOf(*record) + " " +
@@ -70,8 +72,14 @@ void PiggyBankService::CheckRecords() {
   } catch (...) {
     engine::Log::Error("[PiggyBankService] Rollback failed: unknown error");
   }
-  // Written at once: records left on disk would be reversed again by the next run.
-  if (!examined.empty()) Save();
+  if (examined.empty()) return;
+  // Written at once, durably: records left on disk would be reversed again by the next run. What
+  // the reversals changed reaches its files together with the emptied journal, so that a stop
+  // cannot keep money that was taken back only in memory, nor reverse it twice.
+  SaveDataService::DurableScope durable(*saveDataService);
+  SaveDataService::TogetherScope together(*saveDataService);
+  if (reversed) rollback->SaveRolledBack();
+  Save();
 }
 
 void PiggyBankService::TimeService_CurrentTimeLoaded() { CheckRecords(); }

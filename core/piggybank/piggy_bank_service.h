@@ -13,7 +13,8 @@
 // state and subscribed to "ChangeCurrencyValue" by then, which the reversal relies on.
 //
 // It saves at pause (not at resume) and at quit, and right after the check, so that a stop before
-// the next pause cannot reverse the same records again at the next start.
+// the next pause cannot reverse the same records again at the next start; the holders that the
+// reversal changed are saved together with it.
 #include <memory>
 
 #include "core/piggybank/piggy_bank_records.h"
@@ -45,8 +46,9 @@ class PiggyBankService : public engine::Behaviour, public di::IInjectable {
   void AddCompanyChange(std::shared_ptr<PiggyBankRecord> piggyBankRecord);
   void Save();
   // Hands every record that starts or ends after the trusted now to the reversal, newest first,
-  // then empties the journal and saves it. An error stops the walk; the journal is emptied all
-  // the same. Only the first call of a run does anything.
+  // then empties the journal; the reversal's holders and the journal are saved together, durably. An
+  // error stops the walk; the journal is emptied all the same. Only the first call of a run does
+  // anything.
   void CheckRecords();
   void TimeService_CurrentTimeLoaded();
 

@@ -3,11 +3,11 @@
 #include <array>
 #include <string>
 
+#include "core/ads/ad_hooks.h"
 #include "core/analytics/analytic_event_names.h"
 #include "core/analytics/analytic_events_service.h"
 #include "core/signals/signal_names.h"
 #include "core/time/session_service.h"
-#include "monetisation/ads/ads_controller.h"
 #include "platform/tween/transform_tweens.h"
 
 namespace Game::UI::Components {
@@ -36,7 +36,7 @@ std::string_view NavigationPanel::NavigationTabName(NavigationTab tab) {
 void NavigationPanel::Construct(di::Container& container) {
   _analyticEventsService = container.TryResolve<AnalyticEvents::AnalyticEventsService>();
   _sessionService = container.TryResolve<Services::SessionService>();
-  _adsController = container.TryResolve<Ads::AdsController>();
+  _interstitial = container.TryResolve<Ads::INavigationInterstitial>();
 }
 
 void NavigationPanel::Awake() {
@@ -68,7 +68,7 @@ void NavigationPanel::OnDestroy() { _notificationSubscription.Reset(); }
 void NavigationPanel::SetSelectedButton(int selectedIndex) {
   if (selectedIndex < 0 || static_cast<size_t>(selectedIndex) >= _navigationButtons.size()) return;
   ApplyNavigation(selectedIndex);
-  if (_adsController) _adsController->TryShowInterstitialForNavigation();
+  if (_interstitial) _interstitial->TryShowInterstitialForNavigation();
 }
 
 void NavigationPanel::ApplyNavigation(int selectedIndex) {

@@ -20,7 +20,7 @@ namespace Services {
 class SessionService;
 }
 namespace Ads {
-class AdsController;
+class INavigationInterstitial;
 }
 
 namespace Game::UI::Components {
@@ -62,7 +62,7 @@ class NavigationPanel : public engine::Behaviour, public di::IInjectable {
   // its values are 0, without the ad controller no interstitial is offered.
   AnalyticEvents::AnalyticEventsService* _analyticEventsService = nullptr;
   Services::SessionService* _sessionService = nullptr;
-  Ads::AdsController* _adsController = nullptr;
+  Ads::INavigationInterstitial* _interstitial = nullptr;
   SignalBusLogic::SignalSubscription _notificationSubscription;
   int prevSelectedIndex = kIncomeTab;
 };

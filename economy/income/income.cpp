@@ -5,8 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "assets/real_estate/my_property.h"
-#include "assets/stocks/my_shares.h"
+#include "core/ads/ad_hooks.h"
 #include "core/analytics/analytic_event_names.h"
 #include "core/analytics/analytic_events_service.h"
 #include "core/format/format_utility.h"
@@ -21,10 +20,10 @@
 #include "economy/income/income_records.h"
 #include "economy/income/income_save.h"
 #include "economy/income/popup_pool.h"
+#include "economy/passive_income/asset_income.h"
 #include "economy/portfolio_income.h"
+#include "economy/purchase_multipliers.h"
 #include "economy/wallet/player_wallet.h"
-#include "monetisation/ads/ads_controller.h"
-#include "monetisation/iap/purchase_states.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
@@ -51,16 +50,16 @@ bool IsBlank(std::string_view s) {
 
 std::string Money(float value) { return Extensions::FormatUtility::FormatWithMetricSuffix(value, "N2", "$"); }
 
-// The money part every tap and level purchase fires; `aggregate` makes it online income.
-void FireClickerMovement(std::string_view detail, double amount, double baseAmount, bool aggregate) {
+// The money movement of every tap and level purchase; `aggregate` makes it online income.
+Services::MoneyMovementArgs ClickerMovement(std::string_view detail, double amount, double baseAmount,
+                                            bool aggregate) {
   Services::MoneyMovementPart part;
   part.Source = Services::MoneyMovementCatalog::SourceClicker;
   part.SourceDetail1 = "income_screen";
   part.SourceDetail2 = detail;
   part.SignedAmount = amount;
   part.BaseAmount = baseAmount;
-  SignalBus<Services::MoneyMovementArgs>::Fire(SignalNames::CHANGE_CURRENCY_VALUE,
-                                               Services::MoneyMovementArgs(part, aggregate));
+  return Services::MoneyMovementArgs(part, aggregate);
 }
 
 }  // namespace
@@ -89,13 +88,14 @@ std::string Income::VariantResourcePath(std::string_view normalizedId) {
 void Income::Construct(di::Container& c) {
   _wallet = c.TryResolve<PlayerWallet>();
   _saveDataService = c.TryResolve<Services::SaveDataService>();
-  _permanentBoostState = c.TryResolve<IAP::IAPPermanentBoostState>();
+  _permanentBoostState = c.TryResolve<IAP::IPremiumCard>();
   _analyticEventsService = c.TryResolve<AnalyticEvents::AnalyticEventsService>();
   _sessionService = c.TryResolve<Services::SessionService>();
   _adsRemoteConfig = c.TryResolve<Services::AdsRemoteConfig>();
-  _adsController = c.TryResolve<Ads::AdsController>();
-  _myShares = c.TryResolve<Items::MyShares>();
-  _myProperty = c.TryResolve<Items::MyProperty>();
+  _rewardedAds = c.TryResolve<Ads::IRewardedAdReadiness>();
+  _rewardedAdsComponent = dynamic_cast<engine::Component*>(_rewardedAds);
+  _myShares = c.TryResolve<Items::IDividendIncome>();
+  _myProperty = c.TryResolve<Items::IRentalIncome>();
   _portfolioIncome = c.TryResolve<IPortfolioIncome>();
 }
 
@@ -124,7 +124,7 @@ void Income::Awake() {
       loc::Localization::Current().LanguageChanged().Add([this] { RefreshLocalizedTexts(); });
   // A rewarded ad that becomes ready shows the button at once rather than at the next
   // connectivity poll.
-  if (Ads::AdsController* ads = _adsController.get())
+  if (Ads::IRewardedAdReadiness* ads = RewardedAds())
     _rewardedReadyId =
         ads->OnRewardedReadyStateChanged().Add([this](bool) { CheckRewardAutoclickerButton(); });
 
@@ -166,9 +166,10 @@ void Income::OnDestroy() {
   _activeScreenChanged.Reset();
   _internetConnectionChanged.Reset();
   loc::Localization::Current().LanguageChanged().Remove(_languageChangedId);
-  if (Ads::AdsController* ads = _adsController.get())
-    ads->OnRewardedReadyStateChanged().Remove(_rewardedReadyId);
+  if (Ads::IRewardedAdReadiness* ads = RewardedAds()) ads->OnRewardedReadyStateChanged().Remove(_rewardedReadyId);
 }
+
+Ads::IRewardedAdReadiness* Income::RewardedAds() const { return _rewardedAdsComponent ? _rewardedAds : nullptr; }
 
 bool Income::HasTable() const { return _activeConfig && !_activeConfig->incomeLevels.empty(); }
 
@@ -217,6 +218,7 @@ void Income::LoadSavedState() {
       _totalEarnedInClicker = data->TotalEarning;
     }
   }
+  _isEarningLoaded = true;
   InitializeSettings(_currentLevel);
   RefreshFill(Balance());
   CheckMaxLevel();
@@ -295,8 +297,8 @@ void Income::CheckUpgradeButton() {
 void Income::CheckRewardAutoclickerButton() {
   if (!_adRewardAutoclickerButton) return;
   const bool show = _adsRemoteConfig && _adsRemoteConfig->IsRewardAutoclickerEnabled() &&
-                    Ads::AdButtonsController::CheckInternetConnection() && _adsController &&
-                    _adsController->IsRewardReady();
+                    Ads::AdButtonsController::CheckInternetConnection() && RewardedAds() &&
+                    RewardedAds()->IsRewardReady();
   _adRewardAutoclickerButton->SetActive(show);
 }
 
@@ -389,7 +391,9 @@ void Income::ApplyClick(engine::Vector3 worldPoint) {
   }
   // Automatic taps made while another tab is in front credit money without a popup.
   if (IsIncomeScreenActive() && _popupPool) _popupPool->SpawnPopupFromPool(worldPoint.x, worldPoint.y);
-  FireClickerMovement(Services::MoneyMovementCatalog::DetailTap, _clickValue, _clickValue, true);
+  SignalBus<Services::MoneyMovementArgs>::Fire(
+      SignalNames::CHANGE_CURRENCY_VALUE,
+      ClickerMovement(Services::MoneyMovementCatalog::DetailTap, _clickValue, _clickValue, true));
   _totalEarnedInClicker += _clickValue;
   Quests::QuestEvents::Report(Quests::QuestActionType::Tap, 1);
   Quests::QuestEvents::ReportMoney(Quests::QuestActionType::EarnClickMoney, _clickValue);
@@ -410,7 +414,9 @@ void Income::LevelUp() {
   _currentLevel += 1;
   SignalBus<SignalArgs<TrophyType>>::Fire(SignalNames::REACH_ACHIEVEMENT,
                                           SignalArgs<TrophyType>(TrophyType::LevelUp));
-  FireClickerMovement(Services::MoneyMovementCatalog::TypeUpgrade, -static_cast<double>(price), 0, false);
+  // Covered, as asked above; the payment follows the level and its trophy.
+  _wallet->Spend(ClickerMovement(Services::MoneyMovementCatalog::TypeUpgrade, -static_cast<double>(price), 0,
+                                 /*aggregate=*/false));
   // The debit may reach the wallet's file before the next pause; the level it paid for must too.
   Save();
   InitializeSettings(_currentLevel);

@@ -15,6 +15,7 @@
 #include "core/signals/signal_bus.h"
 #include "core/signals/trophy_type.h"
 #include "economy/income/income_config.h"
+#include "economy/wallet/earning_sources.h"
 #include "platform/di/container.h"
 #include "platform/engine/object.h"
 #include "platform/tween/tween.h"
@@ -29,14 +30,14 @@ namespace AnalyticEvents {
 class AnalyticEventsService;
 }
 namespace IAP {
-class IAPPermanentBoostState;
+class IPremiumCard;
 }
 namespace Ads {
-class AdsController;
+class IRewardedAdReadiness;
 }
 namespace Items {
-class MyShares;
-class MyProperty;
+class IDividendIncome;
+class IRentalIncome;
 }  // namespace Items
 namespace ui {
 class Image;
@@ -46,7 +47,10 @@ class IPortfolioIncome;
 class PlayerWallet;
 class PopupPool;
 
-class Income : public engine::Behaviour, public di::IInjectable, public ui::IPointerDownHandler {
+class Income : public engine::Behaviour,
+               public di::IInjectable,
+               public ui::IPointerDownHandler,
+               public IEarningSource {
  public:
   static constexpr std::string_view DefaultVariantId = "15_base";
 
@@ -103,6 +107,9 @@ class Income : public engine::Behaviour, public di::IInjectable, public ui::IPoi
 
   float CurrentPriceToUpgrade() const { return _priceToUpgrade; }
   float TotalEarnedInClicker() const { return _totalEarnedInClicker; }
+  // IEarningSource: the money tapped so far, known once "IncomeData" has been read at start.
+  bool IsEarningLoaded() const override { return _isEarningLoaded; }
+  float AddEarnings(float sum) const override { return sum + _totalEarnedInClicker; }
   float ClickValue() const { return _clickValue; }
   int CurrentLevel() const { return _currentLevel; }
   bool IsMaxLevel() const { return _isMaxLevel; }
@@ -116,6 +123,8 @@ class Income : public engine::Behaviour, public di::IInjectable, public ui::IPoi
 
  private:
   bool HasTable() const;
+  // The ad controller while it exists.
+  Ads::IRewardedAdReadiness* RewardedAds() const;
   int RowCount() const;
   float CardMultiplier() const;
   double Balance() const;
@@ -149,6 +158,7 @@ class Income : public engine::Behaviour, public di::IInjectable, public ui::IPoi
   bool _isInitialized = false;
   bool _isAutoclickOn = false;
   float _totalEarnedInClicker = 0;
+  bool _isEarningLoaded = false;
   int _tapCount = 0;
   float _moneyEarned = 0;
   bool _isBoostedNow = false;
@@ -164,13 +174,14 @@ class Income : public engine::Behaviour, public di::IInjectable, public ui::IPoi
   // Injected.
   PlayerWallet* _wallet = nullptr;
   Services::SaveDataService* _saveDataService = nullptr;
-  IAP::IAPPermanentBoostState* _permanentBoostState = nullptr;
+  IAP::IPremiumCard* _permanentBoostState = nullptr;
   AnalyticEvents::AnalyticEventsService* _analyticEventsService = nullptr;
   Services::SessionService* _sessionService = nullptr;
   Services::AdsRemoteConfig* _adsRemoteConfig = nullptr;
-  engine::Ref<Ads::AdsController> _adsController;
-  engine::Ref<Items::MyShares> _myShares;
-  engine::Ref<Items::MyProperty> _myProperty;
+  Ads::IRewardedAdReadiness* _rewardedAds = nullptr;
+  engine::Ref<engine::Component> _rewardedAdsComponent;  // whether _rewardedAds still exists
+  Items::IDividendIncome* _myShares = nullptr;
+  Items::IRentalIncome* _myProperty = nullptr;
   IPortfolioIncome* _portfolioIncome = nullptr;  // absent without businesses
 
   SignalBusLogic::SignalSubscription _balanceChanged;

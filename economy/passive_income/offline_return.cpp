@@ -7,8 +7,6 @@
 #include <random>
 #include <string>
 
-#include "assets/real_estate/my_property.h"
-#include "assets/stocks/my_shares.h"
 #include "core/analytics/analytic_event_names.h"
 #include "core/analytics/analytic_events_service.h"
 #include "core/piggybank/piggy_bank_service.h"
@@ -17,8 +15,9 @@
 #include "core/time/time_records.h"
 #include "core/time/time_save.h"
 #include "core/time/time_service.h"
-#include "economy/passive_income.h"
+#include "economy/passive_income/asset_income.h"
 #include "economy/passive_income/income_parts.h"
+#include "economy/passive_income/passive_income.h"
 #include "economy/passive_income/pending_offline_income_data.h"
 #include "economy/passive_income/pending_offline_income_save.h"
 #include "economy/portfolio_income.h"

@@ -1,16 +1,16 @@
 // The reversal of journaled changes that the trusted time shows to lie in the future.
 #include <string>
 
-#include "assets/real_estate/my_property.h"
-#include "assets/stocks/my_shares.h"
 #include "core/piggybank/piggy_bank_records.h"
 #include "core/save/save_data_service.h"
 #include "core/signals/signal_names.h"
-#include "economy/passive_income.h"
+#include "economy/passive_income/asset_income.h"
 #include "economy/passive_income/income_parts.h"
+#include "economy/passive_income/passive_income.h"
 #include "economy/passive_income/pending_offline_income_data.h"
 #include "economy/passive_income/pending_offline_income_save.h"
 #include "economy/portfolio_income.h"
+#include "economy/wallet/player_wallet.h"
 #include "platform/base/strformat.h"
 
 using Services::MoneyMovementCatalog;
@@ -30,13 +30,10 @@ void FireImmediate(double amount, std::string_view operationType, std::string_vi
 
 void PassiveIncome::RollbackChanges(const PiggyBankRecord& piggyBankRecord) {
   if (const auto* shares = dynamic_cast<const SharesIncomeRecord*>(&piggyBankRecord)) {
-    if (_shares) _shares->TotalEarningDevidend -= shares->TotalEarningShare.value_or(shares->Income);
+    if (_shares) _shares->TakeBackDividendEarning(shares->TotalEarningShare.value_or(shares->Income));
     TakeBack(*shares, shares->Income, MoneyMovementCatalog::SourceStock, "stock_income_rollback");
   } else if (const auto* property = dynamic_cast<const PropertyIncomeRecord*>(&piggyBankRecord)) {
-    if (_property) {
-      const float earned = property->TotalEarningShare.value_or(property->Income);
-      _property->SetTotalEarning(_property->TotalEarning() - earned);
-    }
+    if (_property) _property->TakeBackEarning(property->TotalEarningShare.value_or(property->Income));
     TakeBack(*property, property->Income, MoneyMovementCatalog::SourceRealEstate,
              "real_estate_income_rollback");
   } else if (const auto* upgrade = dynamic_cast<const CompanyUpgradeRecord*>(&piggyBankRecord)) {
@@ -56,6 +53,14 @@ void PassiveIncome::RollbackChanges(const PiggyBankRecord& piggyBankRecord) {
                     "business_construction_resources");
     }
   }
+}
+
+void PassiveIncome::SaveRolledBack() {
+  // Durable; the journal writes these together with its emptied self, so a stop keeps both or
+  // neither.
+  Services::SaveDataService::DurableScope durable(*_saveDataService);
+  if (_companies) _companies->SaveAll();
+  _playerWallet->Save();
 }
 
 void PassiveIncome::TakeBack(const PiggyBankRecord& record, float amount, std::string_view source,

@@ -5,9 +5,6 @@
 #include <exception>
 #include <utility>
 
-#include "assets/crypto/crypto_exchange.h"
-#include "assets/real_estate/my_property.h"
-#include "assets/stocks/my_shares.h"
 #include "core/analytics/analytic_event_names.h"
 #include "core/analytics/analytic_events_service.h"
 #include "core/format/format_utility.h"
@@ -18,7 +15,7 @@
 #include "core/signals/signal_names.h"
 #include "core/signals/trophy_type.h"
 #include "core/time/time_service.h"
-#include "economy/income/income.h"
+#include "economy/wallet/earning_sources.h"
 #include "economy/wallet/wallet_records.h"
 #include "economy/wallet/wallet_save.h"
 #include "platform/engine/engine.h"
@@ -53,6 +50,10 @@ constexpr BalanceTrophy kBalanceTrophies[] = {
     {[](double b) { return b >= 1e9; }, TrophyType::EarnBillionDollars},
     {[](double b) { return b >= 1e6; }, TrophyType::EarnMillionDollars},
 };
+
+// Between pauses the balance reaches its file at most this many seconds of play after it changed,
+// so a crash loses no more taps than that.
+constexpr float kBalanceSaveIntervalSeconds = 10;
 
 constexpr int kDefaultWindowMinutes = Services::AdsRemoteConfig::DefaultOnlineIncomeSummaryWindowMinutes;
 
@@ -115,10 +116,7 @@ void PlayerWallet::Construct(di::Container& c) {
   _timeService = &c.Resolve<Services::TimeService>();
   _analyticEventsService = c.TryResolve<AnalyticEvents::AnalyticEventsService>();
   _remoteConfig = c.TryResolve<Services::AdsRemoteConfig>();
-  _income = c.TryResolve<Income>();
-  _myShares = c.TryResolve<Items::MyShares>();
-  _myProperty = c.TryResolve<Items::MyProperty>();
-  _cryptoExchange = c.TryResolve<Items::CryptoExchange>();
+  _earningSources = c.TryResolve<EarningSources>();
 }
 
 void PlayerWallet::Awake() {
@@ -142,7 +140,13 @@ void PlayerWallet::Start() {
   _isInitialized = true;
 }
 
-void PlayerWallet::Update() { CloseExpiredWindow(); }
+void PlayerWallet::Update() {
+  CloseExpiredWindow();
+  // Some running totals load after the wallet's creation; the sum waits for the last of them.
+  if (!_isTotalEarningsSummed) RecomputeTotalEarnings();
+  _secondsSinceBalanceSave += engine::Time::DeltaTime();
+  if (_isInitialized && _isBalanceChanged && _secondsSinceBalanceSave >= kBalanceSaveIntervalSeconds) Save();
+}
 
 void PlayerWallet::OnApplicationPause(bool paused) {
   if (!paused) {
@@ -226,11 +230,25 @@ void PlayerWallet::MarkIncomeAccountedUntil(base::DateTime accountedUntil) {
   SaveOnlineIncomeWindow();
 }
 
+bool PlayerWallet::Spend(const MoneyMovementArgs& payment) {
+  if (!CheckCanBuy(-payment.Value)) return false;
+  SignalBus<MoneyMovementArgs>::Fire(SignalNames::CHANGE_CURRENCY_VALUE, payment);
+  return true;
+}
+
 bool PlayerWallet::Save() {
   const bool saved = Services::SaveBalance(*_saveDataService, _balanceValue, _tickets,
                                            _offlineIncomeTransactionIds.Ids(), _questRewardTransactionIds.Ids());
-  if (saved) _balanceSavedUntilUnix = _onlineIncomeWindow.LastIncomeAccountedUntilUnix;
-  Services::SaveTotalEarning(*_saveDataService, _totalEarnings);
+  _secondsSinceBalanceSave = 0;
+  if (saved) {
+    _balanceSavedUntilUnix = _onlineIncomeWindow.LastIncomeAccountedUntilUnix;
+    _isBalanceChanged = false;
+  }
+  if ((_totalEarnings >= _savedTotalEarnings || _totalEarningsMayFall) &&
+      Services::SaveTotalEarning(*_saveDataService, _totalEarnings)) {
+    _savedTotalEarnings = _totalEarnings;
+    _totalEarningsMayFall = false;
+  }
   Services::SaveTotalEarningFlags(*_saveDataService, MilestoneFlags());
   return saved;
 }
@@ -238,6 +256,8 @@ bool PlayerWallet::Save() {
 void PlayerWallet::FlushAccumulatedMoneyMovements(std::string_view /*reason*/) { SaveOnlineIncomeWindow(); }
 
 void PlayerWallet::SignalBus_ChangeCurrencyValue(const MoneyMovementArgs& args) {
+  if (args.OperationType == MoneyMovementCatalog::TypeSale || args.OperationType == MoneyMovementCatalog::TypeRollback)
+    _totalEarningsMayFall = true;
   ApplyAmount(args.Value);
   switch (args.Mode) {
     case MoneyMovementCatalog::Mode::Immediate:
@@ -258,10 +278,14 @@ void PlayerWallet::SignalBus_ChangeCurrencyValuePlain(const SignalArgs<double>& 
   AfterChange();
 }
 
-void PlayerWallet::SignalBus_ChangeTicketsCount(const SignalArgs<int>& args) { _tickets += args.Value; }
+void PlayerWallet::SignalBus_ChangeTicketsCount(const SignalArgs<int>& args) {
+  _tickets += args.Value;
+  _isBalanceChanged = true;
+}
 
 void PlayerWallet::ApplyAmount(double amount) {
   _balanceValue += amount;
+  _isBalanceChanged = true;
   if (amount > 0 && !_isApplyingQuestReward) Quests::QuestEvents::ReportMoney(Quests::QuestActionType::EarnMoney, amount);
 }
 
@@ -283,6 +307,7 @@ void PlayerWallet::LoadBalance() {
                                        balance->LastQuestRewardTransactionId);
   }
   _totalEarnings = Services::LoadTotalEarning(*_saveDataService);
+  _savedTotalEarnings = _totalEarnings;
   if (const auto flags = Services::LoadTotalEarningFlags(*_saveDataService)) {
     for (size_t i = 0; i < _logEventFlags.size() && i < flags->Bools.size(); ++i)
       _logEventFlags[i].IsTriggered = flags->Bools[i];
@@ -298,15 +323,12 @@ void PlayerWallet::LoadOnlineIncomeWindow() {
 }
 
 void PlayerWallet::RecomputeTotalEarnings() {
-  // The running totals are single precision and summed so, in this order; the businesses' total
-  // joins second once the portfolio exists.
-  float total = 0;
-  if (_income) total += _income->TotalEarnedInClicker();
-  if (_myProperty) total += _myProperty->TotalEarning();
-  if (_myShares) total += _myShares->TotalEarningDevidend;
-  if (_myShares) total += _myShares->TotalEarningForTrading;
-  if (_cryptoExchange) total += _cryptoExchange->TotalEarning();
-  _totalEarnings = total;
+  // The running totals are single precision and summed so, in their fixed order. Until each has
+  // loaded, the saved total stands: a sum of defaults would lower it.
+  const std::optional<float> total = _earningSources ? _earningSources->Sum() : std::optional<float>(0.0f);
+  if (!total) return;
+  _totalEarnings = *total;
+  _isTotalEarningsSummed = true;
 }
 
 void PlayerWallet::CheckMilestone() {

@@ -1,11 +1,15 @@
 #pragma once
 // The one place where money and ad-skip tickets change. Every feature fires "ChangeCurrencyValue"
-// (a money movement, or a plain amount from the debug cheats) and "ChangeTicketsCount"; the wallet
-// alone applies them, reports earned money to quests, sends the money analytics, tracks the
-// total earnings and their milestones, fires "ChangeBalanceValue" and checks the balance
-// trophies. It applies the crash-repeatable grants (offline income, quest rewards) once per
+// (a money movement, or a plain amount from the debug cheats) and "ChangeTicketsCount", a payment
+// through Spend, which fires it only when the balance covers the price; the wallet alone applies
+// them, reports earned money to quests, sends the money analytics, tracks the total earnings
+// (the sum of the running totals in EarningSources) and their milestones, fires
+// "ChangeBalanceValue" and checks the balance trophies. It applies the crash-repeatable grants (offline income, quest rewards) once per
 // transaction id, sums online income per source into a summary window reported as
 // "income_summary", and remembers until when passive income has been paid.
+//
+// Besides the saves at pause, quit and after each grant, the balance files are written at most
+// every ten seconds of play while the balance or tickets change, so a crash loses no more taps.
 //
 // Saving keeps one invariant: the "PlayerBalance" file is written before any window record that
 // moves "paid until" forward, and the window record is written only once the balance covering
@@ -32,12 +36,7 @@
 namespace AnalyticEvents {
 class AnalyticEventsService;
 }
-namespace Items {
-class MyShares;
-class MyProperty;
-class CryptoExchange;
-}  // namespace Items
-class Income;
+class EarningSources;
 namespace Services {
 class AdsRemoteConfig;
 class SaveDataService;
@@ -76,9 +75,13 @@ class PlayerWallet : public engine::Behaviour, public di::IInjectable {
   double TotalEarnings() const { return _totalEarnings; }
   // Until when passive income has been paid; none before the first payout.
   std::optional<base::DateTime> LastIncomeAccountedUntil() const;
-  // Whether the balance covers the price. The wallet itself never refuses a change: senders ask
-  // this first.
+  // Whether the balance covers the price. The wallet itself never refuses a change: payers go
+  // through Spend.
   bool CheckCanBuy(double price) const { return price <= _balanceValue; }
+  // The one way to pay: fires the payment (a movement whose Value is minus the price) on
+  // "ChangeCurrencyValue" only when the balance covers the price; false, with nothing fired,
+  // when it does not.
+  bool Spend(const Services::MoneyMovementArgs& payment);
 
   // The quest reward of a transaction, paid once: money as a "reward" movement (not reported to
   // quests as earned money) and its tickets, then saved.
@@ -95,7 +98,8 @@ class PlayerWallet : public engine::Behaviour, public di::IInjectable {
   // Moves "paid until" forward (never back) and saves it.
   void MarkIncomeAccountedUntil(base::DateTime accountedUntil);
   // Writes "PlayerBalance", "TotalEarning" and "TotalEarningFlags"; false when the balance file
-  // could not be written.
+  // could not be written. A total earnings below the one saved is written only after a sale or
+  // a reversal, the only changes that lower a running total.
   bool Save();
   // Writes the online-income window; the reason is only for the caller's readers.
   void FlushAccumulatedMoneyMovements(std::string_view reason);
@@ -127,11 +131,8 @@ class PlayerWallet : public engine::Behaviour, public di::IInjectable {
   void SaveOnlineIncomeWindow();
   std::vector<bool> MilestoneFlags() const;
 
-  // Any of the running totals that is not there counts as 0.
-  Income* _income = nullptr;
-  Items::MyShares* _myShares = nullptr;
-  Items::MyProperty* _myProperty = nullptr;
-  Items::CryptoExchange* _cryptoExchange = nullptr;
+  // The running totals that the total earnings sum; none: the sum is 0.
+  EarningSources* _earningSources = nullptr;
 
   Services::SaveDataService* _saveDataService = nullptr;
   AnalyticEvents::AnalyticEventsService* _analyticEventsService = nullptr;
@@ -140,6 +141,14 @@ class PlayerWallet : public engine::Behaviour, public di::IInjectable {
 
   double _balanceValue = 0;
   double _totalEarnings = 0;
+  // What "TotalEarning" holds, and whether a sale or reversal since then may have lowered it.
+  double _savedTotalEarnings = 0;
+  bool _totalEarningsMayFall = false;
+  // Set once every running total has loaded and the sum replaced the saved total.
+  bool _isTotalEarningsSummed = false;
+  // The balance or tickets changed since "PlayerBalance" was last written; play seconds since then.
+  bool _isBalanceChanged = false;
+  float _secondsSinceBalanceSave = 0;
   int _tickets = 0;
   std::vector<LogEvent> _logEventFlags;
   size_t _currentLog = 0;  // index of the lowest milestone not yet reached; the table's size: none

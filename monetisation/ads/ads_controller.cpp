@@ -13,7 +13,6 @@
 #include "economy/wallet/player_wallet.h"
 #include "monetisation/ads/reward_ads.h"
 #include "monetisation/iap/purchase_states.h"
-#include "platform/engine/application.h"
 #include "platform/engine/log.h"
 #include "platform/engine/screen.h"
 #include "platform/ui/canvas.h"
@@ -56,10 +55,6 @@ void SetOffsets(engine::RectTransform& r, engine::Vector2 min, engine::Vector2 m
   r.anchoredPosition = {min.x + r.sizeDelta.x * r.pivot.x, min.y + r.sizeDelta.y * r.pivot.y};
 }
 }  // namespace
-
-bool AdButtonsController::CheckInternetConnection() {
-  return engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
-}
 
 // ---- BannerContentResizer
 

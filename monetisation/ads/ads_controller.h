@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ads/ad_hooks.h"
 #include "core/remote_config/ab_configs.h"
 #include "core/signals/signal_bus.h"
 #include "platform/base/event.h"
@@ -89,7 +90,10 @@ struct AdNetworkKeysConfig {
   std::string SecondNetworkAppKey = "000000000000000000000000000000000000000000000000";
 };
 
-class AdsController : public engine::Behaviour, public di::IInjectable {
+class AdsController : public engine::Behaviour,
+                      public di::IInjectable,
+                      public INavigationInterstitial,
+                      public IRewardedAdReadiness {
  public:
   // Set by the scene.
   BannerContentResizer* _bannerContentResizer = nullptr;
@@ -122,9 +126,9 @@ class AdsController : public engine::Behaviour, public di::IInjectable {
   bool IsIncreaseBusinessCountAvailable() const { return Flag(&Rewards::isIncreaseBusinessCountAvailable); }
 
   // ---- rewarded
-  bool IsRewardReady() const { return IsRewardAvailable() && _isRewardedReady; }
+  bool IsRewardReady() const override { return IsRewardAvailable() && _isRewardedReady; }
   // Raised with IsRewardAvailable() && the new loaded state whenever the loaded state changes.
-  base::Event<bool>& OnRewardedReadyStateChanged() { return _rewardedReadyStateChanged; }
+  base::Event<bool>& OnRewardedReadyStateChanged() override { return _rewardedReadyStateChanged; }
   bool IsRewardedAdInFlight() const { return _isFullscreenAdShowing || !_pendingRewardedPlacement.empty(); }
   void ShowTicketsScreen(const std::string& placement);
   void ShowRewardedAd(const std::string& placement);
@@ -134,7 +138,7 @@ class AdsController : public engine::Behaviour, public di::IInjectable {
   bool IsInterstitialReady() const;
   bool IsInterstitialSdkReady() const;
   void TryShowButtonInterstitial(const std::string& placement);
-  void TryShowInterstitialForNavigation();
+  void TryShowInterstitialForNavigation() override;
   // True when the ad was asked for (its shown or closed report follows); false when declined.
   bool ShowTimedInterstitial();
   base::Event<>& OnTimedInterstitialShown() { return _timedInterstitialShown; }
@@ -228,11 +232,6 @@ class AdsController : public engine::Behaviour, public di::IInjectable {
   std::vector<std::function<void()>> _bannerUnsubscribers;
   engine::Coroutine _internetPoll;
   SignalBusLogic::SignalSubscription _tutorialEnded;
-};
-
-// What every ad button asks before it shows itself.
-struct AdButtonsController {
-  static bool CheckInternetConnection();
 };
 
 }  // namespace Ads

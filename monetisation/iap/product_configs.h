@@ -7,8 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/signals/signal.h"
-#include "core/signals/signal_args.h"
+#include "core/signals/specialist_type.h"
 #include "platform/json/record.h"
 
 namespace IAP {
@@ -85,8 +84,7 @@ SERIAL_DERIVED_RECORD(IAPBusinessSlotsConfig, IAPProductConfig, BusinessSlotsAmo
 // A paid specialist: a permanent income bonus for a group of business kinds.
 class IAPSpecialistsConfig : public IAPProductConfig {
  public:
-  // Saved as its number.
-  enum class SpecialistType : int { Mechanic = 0, Medic = 1, Logistician = 2, Engineer = 3, BusinessAnalyst = 4 };
+  using SpecialistType = Configs::SpecialistType;
 
   SpecialistType Specialist = SpecialistType::Mechanic;
   int BoostValue = 0;  // percent
@@ -100,8 +98,6 @@ class IAPSpecialistsConfig : public IAPProductConfig {
 SERIAL_DERIVED_RECORD(IAPSpecialistsConfig, IAPProductConfig, Specialist, BoostValue, Avatar, NameLocalizationKey,
                       SpecialtyLocalizationKey, DescriptionForBusinessLocalizationKey,
                       SpecialistUpgradesDescriptionKey, OfferImage)
-
-using SpecialistType = IAPSpecialistsConfig::SpecialistType;
 
 class IAPStarterPackConfig : public IAPProductConfig {
  public:
@@ -132,8 +128,3 @@ ProductList LoadCatalog(std::string_view catalogPath);
 
 }  // namespace Configs
 }  // namespace IAP
-
-namespace SignalBusLogic::SignalNames {
-// A specialist bought, with its boost.
-inline constexpr Signal<SignalArgs<IAP::Configs::SpecialistType, float>> SPECIALIST_PURCHASED{"SpecialistPurchased"};
-}  // namespace SignalBusLogic::SignalNames

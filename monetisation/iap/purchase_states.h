@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "economy/purchase_multipliers.h"
 #include "monetisation/iap/product_configs.h"
 #include "monetisation/iap/purchase_records.h"
 #include "platform/base/event.h"
@@ -61,7 +62,7 @@ class IAPStarterPackState {
 
 // The owned premium card. Cards are ranked by BoostValue (equal values in catalogue order); a
 // card is for sale only while it ranks above the owned one.
-class IAPPermanentBoostState {
+class IAPPermanentBoostState : public IPremiumCard {
  public:
   explicit IAPPermanentBoostState(Services::SaveDataService& saveDataService);
   explicit IAPPermanentBoostState(di::Container& container);
@@ -70,13 +71,13 @@ class IAPPermanentBoostState {
   void Initialize(ProductSpan products);
 
   // Empty while no card is owned.
-  const std::string& PermanentBoostId() const { return _data.PermanentBoostId; }
+  const std::string& PermanentBoostId() const override { return _data.PermanentBoostId; }
   // The owned card's asset; null without one or while its asset is not in the card list.
   const Configs::IAPPermanentBoostsConfig* CurrentConfig() const;
   // The owned card's boost percent / 100; 0 without a card.
-  float CurrentBoostMultiplier() const;
+  float CurrentBoostMultiplier() const override;
   // "Sprites/Cards/" followed by the owned card's image name; empty without a card.
-  std::string ImagePath() const;
+  std::string ImagePath() const override;
   bool IsBoostAvailable(std::string_view productId) const;
   // Makes `product` the owned card when it is an upgrade; otherwise does nothing.
   void SaveBoost(const Configs::IAPPermanentBoostsConfig& product);
@@ -88,7 +89,7 @@ class IAPPermanentBoostState {
 };
 
 // The owned paid specialists.
-class IAPSpecialistsState {
+class IAPSpecialistsState : public ISpecialistMultipliers {
  public:
   using SpecialistType = Configs::SpecialistType;
   using ConfigPtr = std::shared_ptr<const Configs::IAPSpecialistsConfig>;
@@ -105,7 +106,7 @@ class IAPSpecialistsState {
   // Adds and saves a specialist not yet owned; false, with nothing written, when already owned.
   bool TryAddSpecialist(SpecialistType type);
   // The specialist's boost percent / 100 when owned and in the catalogue; else 0.
-  float GetMultiplierForSpecialist(SpecialistType type) const;
+  float GetMultiplierForSpecialist(SpecialistType type) const override;
   // The specialist who serves the business kind; false (and Mechanic) for a kind without one.
   static bool TryGetSpecialistForBusiness(Companies::BusinessType businessType, SpecialistType& specialist);
   float GetMultiplierForBusiness(Companies::BusinessType businessType) const;

@@ -1,6 +1,6 @@
 #include "scenes/installers/bind_installer.h"
 
-#include "economy/passive_income.h"
+#include "economy/passive_income/passive_income.h"
 // ---- includes of bound types ----
 #include "companies/portfolio/my_companies.h"
 #include "economy/update_income_timer.h"
@@ -19,6 +19,7 @@
 #include "assets/stocks/my_shares.h"
 #include "economy/wallet/player_wallet.h"
 #include "core/internet/internet_checker.h"
+#include "economy/wallet/earning_sources.h"
 #include "progression/daily_reward/daily_reward_controller.h"
 #include "progression/quests/quest_gameplay_bridge.h"
 
@@ -29,8 +30,8 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   // 1 QuestGameplayBridge: new component on a new object of its own, single, eager
   c.Bind<Quests::QuestGameplayBridge>().FromNewComponentOnNewGameObject().AsSingle().NonLazy();
   // 2-4 BuildingsCatalog, StockCatalog, CryptoCatalog: configuration assets
-  // 5 AdsController
-  BindAsSingle(c, _adsController);
+  // 5 AdsController, also as the tab bar's interstitial and the rewarded ads' readiness
+  BindAsSingle<Ads::AdsController, Ads::INavigationInterstitial, Ads::IRewardedAdReadiness>(c, _adsController);
   BindAsSingle(c, _rewardAds);  // the rewarded buttons' registry, with the controller
   // 6 PlayerWallet
   BindAsSingle(c, _wallet);
@@ -41,8 +42,7 @@ void BindInstaller::InstallBindings(di::Container& c) const {
         .AlsoAs<IPortfolioIncome, Companies::IBusinessRecordSaver>()
         .AsSingle();
   // 8-11 MyShares, MyProperty, MyCoins, BuildingProperties
-  BindAsSingle(c, _myShares);
-  BindAsSingle(c, _myProperty);
+  BindHoldings(c);
   BindAsSingle(c, _myCoins);
   BindAsSingle(c, _buildingProperties);
   // 12 Income
@@ -65,8 +65,8 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   // 18 IAPController
   BindAsSingle(c, _iapController);
   // 19-22 IAPPermanentBoostState, IAPSpecialistsState, IAPStarterPackState, IAPNoAdsState (on first request)
-  c.Bind<IAP::IAPPermanentBoostState>().AsSingle();
-  c.Bind<IAP::IAPSpecialistsState>().AsSingle();
+  c.Bind<IAP::IAPPermanentBoostState>().AlsoAs<IAP::IPremiumCard>().AsSingle();
+  c.Bind<IAP::IAPSpecialistsState>().AlsoAs<IAP::ISpecialistMultipliers>().AsSingle();
   c.Bind<IAP::IAPStarterPackState>().AsSingle();
   c.Bind<IAP::IAPNoAdsState>().AsSingle();
   // 23 DailyRewardController
@@ -88,6 +88,24 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   // 30 OfflineIncomePopup
   // 31 InternetChecker
   BindAsSingle(c, _internetChecker);
+  // The running totals of the total earnings.
+  BindEarningSources(c);
+}
+
+void BindInstaller::BindHoldings(di::Container& c) const {
+  BindAsSingle<Items::MyShares, Items::IDividendIncome>(c, _myShares);
+  BindAsSingle<Items::MyProperty, Items::IRentalIncome>(c, _myProperty);
+}
+
+void BindInstaller::BindEarningSources(di::Container& c) const {
+  using Place = EarningSources::Place;
+  auto sources = std::make_shared<EarningSources>();
+  sources->Set(Place::TapIncome, _income);
+  sources->Set(Place::Businesses, _myCompanies);
+  sources->Set(Place::Property, _myProperty);
+  sources->Set(Place::Shares, _myShares);
+  sources->Set(Place::Crypto, _cryptoExchange);
+  c.Bind<EarningSources>().FromInstance(std::move(sources)).AsSingle();
 }
 
 }  // namespace DIInstallers

@@ -65,11 +65,16 @@ class BindInstaller {
   InternetChecker* _internetChecker = nullptr;
 
   void InstallBindings(di::Container& container) const;
+  // The holdings, also as the rent and the dividends that the passive income reads.
+  void BindHoldings(di::Container& container) const;
+  // The running totals that the wallet sums, each keeper in its place.
+  void BindEarningSources(di::Container& container) const;
 
-  // Binds T to the given scene instance as the single instance of T in the scene.
-  template <class T>
+  // Binds T, and each of `Also` (interfaces it implements for lower layers), to the given scene
+  // instance as the single instance in the scene.
+  template <class T, class... Also>
   static void BindAsSingle(di::Container& container, T* instance) {
-    if (instance) container.Bind<T>().FromInstance(instance).AsSingle();
+    if (instance) container.Bind<T>().template AlsoAs<Also...>().FromInstance(instance).AsSingle();
   }
 };
 

@@ -8,7 +8,7 @@
 #include "economy/income/income.h"
 #include "economy/income/income_config.h"
 #include "economy/income/popup_pool.h"
-#include "economy/passive_income.h"
+#include "economy/passive_income/passive_income.h"
 #include "economy/wallet/player_wallet.h"
 #include "platform/engine/resources.h"
 #include "platform/ui/animator.h"

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -156,7 +157,13 @@ struct RecordingRollback : IPiggyBankRollback {
     featureLoaded = featureLoaded && feature && feature->loaded;
     if (static_cast<int>(reversed.size()) == failOnCall) throw std::runtime_error("business vanished");
   }
+  void SaveRolledBack() override {
+    ++saves;
+    if (onSave) onSave();
+  }
   std::vector<DateTime> reversed;  // by start time
+  int saves = 0;
+  std::function<void()> onSave;
   int failOnCall = 0;
   Feature* feature = nullptr;
   bool featureLoaded = true;  // whether every reversal came after the feature had loaded
@@ -226,6 +233,34 @@ TEST_F(JournalFixture, KnownTimeAtCreationReversesWhatReachesPastItAndSavesTheEm
   EXPECT_FALSE(bank.IsNeedToAddRecords());
   // On disk at once, before any pause: a stop now cannot reverse them again at the next start.
   EXPECT_EQ(ReadText(JournalFile()), "{}");
+  EXPECT_TRUE(Reload().empty());
+}
+
+TEST_F(JournalFixture, WhatTheReversalChangedIsSavedDurablyBeforeTheEmptiedJournal) {
+  SaveDataService files(dir.Path().string(), nullptr);
+  SavePiggyBank(files, {std::make_shared<SharesIncomeRecord>(At(+1), At(+2), 10),
+                        std::make_shared<SharesIncomeRecord>(At(-2), At(-1), 10)});
+  const std::string before = ReadText(JournalFile());
+  std::string journalAtSave;
+  bool durableAtSave = false;
+  rollback.onSave = [&] {
+    journalAtSave = ReadText(JournalFile());
+    durableAtSave = services.save->IsDurable();
+  };
+  StartServices(true);
+  LoadMainScene();
+  EXPECT_EQ(rollback.saves, 1);  // once for the whole walk
+  EXPECT_EQ(journalAtSave, before);  // the journal on disk still held the records
+  EXPECT_TRUE(durableAtSave);
+  EXPECT_TRUE(Reload().empty());
+}
+
+TEST_F(JournalFixture, NothingReversedSavesNoHolder) {
+  SaveDataService files(dir.Path().string(), nullptr);
+  SavePiggyBank(files, {std::make_shared<SharesIncomeRecord>(At(-2), At(-1), 10)});
+  StartServices(true);
+  LoadMainScene();
+  EXPECT_EQ(rollback.saves, 0);
   EXPECT_TRUE(Reload().empty());
 }
 

@@ -16,7 +16,7 @@
 #include "core/save/save_data_service.h"
 #include "core/signals/signal_bus.h"
 #include "core/signals/signal_names.h"
-#include "economy/passive_income.h"
+#include "economy/passive_income/passive_income.h"
 #include "economy/passive_income/pending_offline_income_data.h"
 #include "economy/passive_income/pending_offline_income_save.h"
 #include "economy/wallet/player_wallet.h"

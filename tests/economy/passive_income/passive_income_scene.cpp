@@ -187,13 +187,13 @@ void PassiveIncomeScene::Boot(const SceneOptions& options) {
     context.AddInstaller([this, installer, portfolio, income](di::Container& c) {
       using DIInstallers::BindInstaller;
       BindInstaller::BindAsSingle(c, installer._wallet);
-      BindInstaller::BindAsSingle(c, installer._myShares);
-      BindInstaller::BindAsSingle(c, installer._myProperty);
+      installer.BindHoldings(c);
       BindInstaller::BindAsSingle(c, installer._cryptoExchange);
+      installer.BindEarningSources(c);
       c.Bind<FakePortfolio>().AlsoAs<IPortfolioIncome>().FromInstance(portfolio).AsSingle();
       c.Bind<Companies::UpdateIncomeTimer>().FromInstance(&timer).AsSingle();
-      c.Bind<IAP::IAPPermanentBoostState>().AsSingle();
-      c.Bind<IAP::IAPSpecialistsState>().AsSingle();
+      c.Bind<IAP::IAPPermanentBoostState>().AlsoAs<IAP::IPremiumCard>().AsSingle();
+      c.Bind<IAP::IAPSpecialistsState>().AlsoAs<IAP::ISpecialistMultipliers>().AsSingle();
       c.Bind<Services::PiggyBank::PiggyBankService>().FromNewComponentOnNewGameObject().AsSingle();
       c.Bind<PassiveIncome>()
           .AlsoAs<Services::PiggyBank::IPiggyBankRollback>()

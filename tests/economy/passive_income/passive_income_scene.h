@@ -17,7 +17,7 @@
 #include "core/money/money_movement.h"
 #include "core/remote_config/ads_remote_config.h"
 #include "core/signals/signal_bus.h"
-#include "economy/passive_income.h"
+#include "economy/passive_income/passive_income.h"
 #include "economy/passive_income/pending_offline_income_data.h"
 #include "economy/portfolio_income.h"
 #include "economy/update_income_timer.h"
@@ -94,6 +94,8 @@ class FakePortfolio : public engine::Behaviour, public di::IInjectable, public I
   std::vector<Services::MoneyMovementPart> CreateOnlineMoneyMovements(int countPiece) override;
   bool ReduceCompanyUpgrade(const Services::PiggyBank::CompanyUpgradeRecord& record) override;
   bool ReduceCompanyEarning(int companyId, float income) override;
+  void SaveAll() override { ++saves; }
+  int saves = 0;
 
  private:
   float Sum() const;

@@ -13,6 +13,8 @@
 #include "core/piggybank/piggy_bank_service.h"
 #include "core/save/save_data_service.h"
 #include "economy/wallet/player_wallet.h"
+#include "economy/wallet/wallet_records.h"
+#include "economy/wallet/wallet_save.h"
 #include "tests/economy/passive_income/passive_income_scene.h"
 
 namespace passive_income_test {
@@ -144,6 +146,28 @@ TEST_F(RollbackTest, RentOfAGrantAlreadyTakenComesOutOfTheBalance) {
   NetworkReturns();
   EXPECT_EQ(Immediates(), (std::vector<Immediate>{{"rollback", "real_estate_income_rollback", -100}}));
   EXPECT_NEAR(Wallet().BalanceValue(), 0, 1e-3);
+}
+
+// The journal is emptied on disk at once after the check; the money the check took back must be
+// there no later, or a stop right then keeps income that the next start no longer knows of.
+TEST_F(RollbackTest, AStopRightAfterTheCheckLeavesTheReversalOnDiskBesideTheEmptiedJournal) {
+  const SceneOptions options{.businesses = {}, .rentPerHour = 100};
+  trustedUnix = clock.UtcNow().UnixSeconds();
+  Boot(options);
+  ReturnAfter(5 * kHour, options);  // the player moved the clock 5 hours on
+  ASSERT_NEAR(Wallet().BalanceValue(), 500, 0.1);
+
+  NetworkReturns();
+  ASSERT_NEAR(Wallet().BalanceValue(), 0, 0.5);
+  EXPECT_EQ(Portfolio().saves, 1);
+  Crash();
+  Services::SaveDataService files(dir.Path().string(), nullptr);
+  EXPECT_TRUE(Services::LoadPiggyBank(files).PiggyBankRecords.empty());
+  const auto balance = Services::LoadBalance(files);
+  ASSERT_TRUE(balance.has_value());
+  EXPECT_NEAR(balance->Balance, 0, 0.5);
+  Boot(options);
+  EXPECT_NEAR(Wallet().BalanceValue(), 0, 0.5);
 }
 
 TEST_F(RollbackTest, NothingIsJournaledOnceNetworkTimeIsKnown) {

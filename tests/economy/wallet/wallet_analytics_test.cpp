@@ -93,9 +93,9 @@ class WalletScene : public ::testing::Test {
       context.AddInstaller([installer](di::Container& c) {
         using DIInstallers::BindInstaller;
         BindInstaller::BindAsSingle(c, installer._wallet);
-        BindInstaller::BindAsSingle(c, installer._myShares);
-        BindInstaller::BindAsSingle(c, installer._myProperty);
+        installer.BindHoldings(c);
         BindInstaller::BindAsSingle(c, installer._cryptoExchange);
+        installer.BindEarningSources(c);
       });
     });
     engine_->Scenes().LoadSceneAsync("Main");

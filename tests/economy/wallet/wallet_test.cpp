@@ -5,15 +5,18 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "assets/real_estate/my_property.h"
+#include "companies/portfolio/my_companies.h"
 #include "core/money/money_movement.h"
 #include "core/save/save_data_service.h"
 #include "core/signals/signal_bus.h"
 #include "core/signals/signal_names.h"
+#include "economy/income/income.h"
 #include "economy/wallet/player_wallet.h"
 #include "platform/di/context.h"
 #include "tests/support/harness.h"
@@ -336,5 +339,112 @@ INSTANTIATE_TEST_SUITE_P(
                                               std::nullopt, false, false, 0);
                    }}),
     [](const ::testing::TestParamInfo<PaidIncome>& info) { return std::string(info.param.name); });
+
+// What "PlayerBalance" holds now; none without a readable file.
+std::optional<double> BalanceInFile(const testsupport::GameHarness& h) {
+  const nlohmann::json file = nlohmann::json::parse(ReadFile(h.SaveFile("PlayerBalance.json")), nullptr, false);
+  if (!file.is_object() || !file.contains("Balance")) return std::nullopt;
+  return file["Balance"].get<double>();
+}
+
+double TotalEarningInFile(const testsupport::GameHarness& h) {
+  return nlohmann::json::parse(ReadFile(h.SaveFile("TotalEarning.json")))["TotalEarning"].get<double>();
+}
+
+TEST(WalletTotalEarnings, TheBusinessesTotalJoinsSecondAndMilestonesSeeIt) {
+  struct Row {
+    const char* name;
+    float tapped, businesses, rent;
+    double total;
+    size_t milestones;
+  };
+  const Row rows[] = {
+      {"businesses alone", 0, 250'000, 0, 250'000, 1},
+      {"tap income, businesses and rent", 100, 2'000, 30, 2'130, 0},
+      // 2^24 + 1 is 2^24 in single precision: the businesses' 1 is lost before the rent takes
+      // 2^24 away again, which it would not be in any later place.
+      {"single precision, in order", 16'777'216, 1, -16'777'216, 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    testsupport::TempDir dir;
+    WriteFile(dir.Path() / "IncomeData.json", R"({"CurrentLevel":1,"TotalEarning":)" +
+                                                  std::to_string(row.tapped) + R"(,"IncomeVariantId":"15_base"})");
+    Booted g(InFolder(dir));
+    auto* businesses = g.h.FindObjectOfType<Companies::MyCompanies>();
+    ASSERT_NE(businesses, nullptr);
+    businesses->TotalEarning = row.businesses;
+    g.property->SetTotalEarning(row.rent);
+    FireReward(1);
+    EXPECT_EQ(g.wallet->TotalEarnings(), row.total);
+    EXPECT_EQ(SdkEvents(g.h, "total_earning").size(), row.milestones);
+  }
+}
+
+TEST(WalletTotalEarnings, PlainRestartsKeepTheTotal) {
+  Booted g;
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(g.h.Tap("IncomeCanvas/EarnArea")) << g.h.LastError();
+  const double total = g.h.FindObjectOfType<Income>()->TotalEarnedInClicker();
+  ASSERT_GT(total, 0);
+  for (int restart = 1; restart <= 2; ++restart) {
+    SCOPED_TRACE(restart);
+    g.Restart();
+    g.h.Frames(2);
+    EXPECT_EQ(g.wallet->TotalEarnings(), total);
+    EXPECT_EQ(TotalEarningInFile(g.h), total);
+  }
+}
+
+TEST(WalletTotalEarnings, ATotalThatFellWithoutASaleOrReversalIsNotSaved) {
+  Booted g;
+  g.property->SetTotalEarning(900);
+  FireReward(1);
+  g.wallet->Save();
+  g.property->SetTotalEarning(400);  // a running total lost, not sold or reversed
+  FireReward(1);
+  g.wallet->Save();
+  EXPECT_EQ(TotalEarningInFile(g.h), 900);
+  SignalBus<MoneyMovementArgs>::Fire(SignalNames::CHANGE_CURRENCY_VALUE,
+                                     MoneyMovementCatalog::Immediate(-1, "rollback", "real_estate_income_rollback"));
+  g.wallet->Save();
+  EXPECT_EQ(TotalEarningInFile(g.h), 400);
+}
+
+TEST(WalletSaves, TheBalanceReachesItsFileAtMostTenSecondsOfPlayAfterAChange) {
+  Booted g;
+  g.h.Play(12);  // longer than the interval since the start
+  ASSERT_TRUE(g.h.Tap("IncomeCanvas/EarnArea"));
+  g.h.Frames(1);
+  EXPECT_EQ(BalanceInFile(g.h), g.wallet->BalanceValue());  // the last save is long past
+  const double saved = g.wallet->BalanceValue();
+  ASSERT_TRUE(g.h.Tap("IncomeCanvas/EarnArea"));
+  ASSERT_GT(g.wallet->BalanceValue(), saved);
+  g.h.Play(9.5);
+  EXPECT_EQ(BalanceInFile(g.h), saved);  // not yet: at most one save per ten seconds
+  g.h.Play(1);
+  EXPECT_EQ(BalanceInFile(g.h), g.wallet->BalanceValue());
+}
+
+TEST(WalletSpend, PaysOnlyWhatTheBalanceCovers) {
+  Booted g;
+  FireReward(100);
+  int fired = 0;
+  const auto counted = SignalBus<MoneyMovementArgs>::SubscribeScoped(SignalNames::CHANGE_CURRENCY_VALUE,
+                                                                     [&](const MoneyMovementArgs&) { ++fired; });
+  struct Row {
+    double price;
+    bool paid;
+    double balance;
+  };
+  const Row rows[] = {{60, true, 40}, {40.01, false, 40}, {40, true, 0}, {0, true, 0}, {0.5, false, 0}};
+  int paid = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.price);
+    EXPECT_EQ(g.wallet->Spend(MoneyMovementCatalog::Immediate(-row.price, "purchase", "test_purchase")), row.paid);
+    paid += row.paid;
+    EXPECT_EQ(fired, paid);
+    EXPECT_EQ(g.wallet->BalanceValue(), row.balance);
+  }
+}
 
 }  // namespace

@@ -7,17 +7,19 @@
 //   ("ChangeCurrencyValue"), each explained by one part per business, building and holding and
 //   reconciled with the total. A blocked internet gate skips a payout. The exit time is saved
 //   at pause and quit.
-// - Offline return (passive_income/offline_return.cpp), at start and at every resume: the income
+// - Offline return (offline_return.cpp), at start and at every resume: the income
 //   from the time until which passive income was paid to now, credited at once under a
 //   transaction id, or, with the remote offline limit on, capped and kept as a saved pending
 //   grant that the player takes. After a return the next payout is due one full period later, so
 //   a pause never pays the same time twice.
-// - Reversal of journaled changes (passive_income/rollback.cpp): each reversal takes back exactly
+// - Reversal of journaled changes (rollback.cpp): each reversal takes back exactly
 //   what was credited; a change whose money still waits in the pending grant comes out of the
 //   grant, not out of the balance.
 //
-// The businesses are reached only through IPortfolioIncome; without one (or without buildings or
-// holdings) their share is 0. One component of the main scene; main thread only.
+// The businesses, the buildings, the holdings and the purchases that raise income live in later
+// layers and are reached through the interfaces of economy/ (IPortfolioIncome, IRentalIncome,
+// IDividendIncome, IPremiumCard, ISpecialistMultipliers); without one its share or multiplier is
+// 0. One component of the main scene; main thread only.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -43,12 +45,12 @@ namespace Companies {
 struct UpdateIncomeTimer;
 }
 namespace IAP {
-class IAPPermanentBoostState;
-class IAPSpecialistsState;
+class IPremiumCard;
+class ISpecialistMultipliers;
 }  // namespace IAP
 namespace Items {
-class MyProperty;
-class MyShares;
+class IDividendIncome;
+class IRentalIncome;
 }  // namespace Items
 namespace SaveWrappers {
 struct PendingOfflineIncomeData;
@@ -86,6 +88,10 @@ class PassiveIncome : public engine::Behaviour,
   int CountPiece() const;
   // The seconds of income one payout covers: 3600 / CountPiece rounded, halves to even.
   int64_t PayoutPeriodSeconds() const;
+  // The rent and the dividends per hour, before specialists and the card; 0 without buildings or
+  // holdings.
+  float RentPerHour() const;
+  float DividendsPerHour() const;
 
   // Takes the pending offline-income grant, times 1 or with the ad bonus (1 + max(0, percent) /
   // 100): false when nothing is pending or the wallet refused it (the grant then stays).
@@ -95,6 +101,8 @@ class PassiveIncome : public engine::Behaviour,
   // Reverses one journaled change (called by the journal once network time shows it lies after
   // the trusted now).
   void RollbackChanges(const Services::PiggyBank::PiggyBankRecord& piggyBankRecord) override;
+  // Writes what the reversals changed: the businesses, then the wallet.
+  void SaveRolledBack() override;
 
  private:
   // The owned premium card's boost, the engineer's (rent) and the business analyst's (dividends),
@@ -109,8 +117,6 @@ class PassiveIncome : public engine::Behaviour,
   // ---- Hourly total and payout (passive_income.cpp).
   void CalculateAllIncome();
   Multipliers CurrentMultipliers() const;
-  float RentPerHour() const;
-  float DividendsPerHour() const;
   engine::Routine PayoutRoutine();
   // Starts the wait for the next payout afresh: one full period from now.
   void RestartPayoutWait();
@@ -122,7 +128,7 @@ class PassiveIncome : public engine::Behaviour,
                         int64_t periodSeconds) const;
   void SaveExitTime();
 
-  // ---- Offline return (passive_income/offline_return.cpp).
+  // ---- Offline return (offline_return.cpp).
   void ProcessOfflineReturn();
   void PayTimeAway(base::DateTime now, std::optional<Pending>& pending);
   std::vector<Services::MoneyMovementPart> CreateOfflineParts(float hours, base::DateTime paidFrom,
@@ -144,7 +150,7 @@ class PassiveIncome : public engine::Behaviour,
   double MaxOfflineIncomeHours() const;
   double OfflineIncomePopupDelayHours() const;
 
-  // ---- Reversal (passive_income/rollback.cpp).
+  // ---- Reversal (rollback.cpp).
   // Takes `amount` back as a "rollback": out of the pending grant when the record's period lies
   // in one it still holds, else out of the balance.
   void TakeBack(const Services::PiggyBank::PiggyBankRecord& record, float amount, std::string_view source,
@@ -152,11 +158,11 @@ class PassiveIncome : public engine::Behaviour,
 
   Services::SaveDataService* _saveDataService = nullptr;
   const Companies::UpdateIncomeTimer* _timer = nullptr;
-  Items::MyShares* _shares = nullptr;
-  Items::MyProperty* _property = nullptr;
+  Items::IDividendIncome* _shares = nullptr;
+  Items::IRentalIncome* _property = nullptr;
   IPortfolioIncome* _companies = nullptr;
-  IAP::IAPSpecialistsState* _specialistsState = nullptr;
-  IAP::IAPPermanentBoostState* _boostState = nullptr;
+  IAP::ISpecialistMultipliers* _specialistsState = nullptr;
+  IAP::IPremiumCard* _boostState = nullptr;
   Services::TimeService* _timeService = nullptr;
   Services::PiggyBank::PiggyBankService* _piggyBankService = nullptr;
   Services::AdsRemoteConfig* _adsRemoteConfig = nullptr;

@@ -1,13 +1,11 @@
 // The hourly total, the hourly payout and the exit time.
-#include "economy/passive_income.h"
+#include "economy/passive_income/passive_income.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 
-#include "assets/real_estate/my_property.h"
-#include "assets/stocks/my_shares.h"
 #include "core/analytics/analytic_events_service.h"
 #include "core/format/format_utility.h"
 #include "core/internet/internet_checker.h"
@@ -17,11 +15,12 @@
 #include "core/signals/signal_names.h"
 #include "core/time/time_save.h"
 #include "core/time/time_service.h"
+#include "economy/passive_income/asset_income.h"
 #include "economy/passive_income/income_parts.h"
 #include "economy/portfolio_income.h"
+#include "economy/purchase_multipliers.h"
 #include "economy/update_income_timer.h"
 #include "economy/wallet/player_wallet.h"
-#include "monetisation/iap/purchase_states.h"
 
 using Services::MoneyMovementCatalog;
 using Services::MoneyMovementPart;
@@ -30,18 +29,18 @@ using SignalBusLogic::SignalBus;
 namespace SignalNames = SignalBusLogic::SignalNames;
 
 namespace {
-using SpecialistType = IAP::Configs::SpecialistType;
+using IAP::Configs::SpecialistType;
 using SpecialistPurchasedArgs = SignalArgs<SpecialistType, float>;
 }  // namespace
 
 void PassiveIncome::Construct(di::Container& c) {
   _saveDataService = &c.Resolve<Services::SaveDataService>();
   _timer = c.TryResolve<Companies::UpdateIncomeTimer>();
-  _shares = c.TryResolve<Items::MyShares>();
-  _property = c.TryResolve<Items::MyProperty>();
+  _shares = c.TryResolve<Items::IDividendIncome>();
+  _property = c.TryResolve<Items::IRentalIncome>();
   _companies = c.TryResolve<IPortfolioIncome>();
-  _specialistsState = c.TryResolve<IAP::IAPSpecialistsState>();
-  _boostState = c.TryResolve<IAP::IAPPermanentBoostState>();
+  _specialistsState = c.TryResolve<IAP::ISpecialistMultipliers>();
+  _boostState = c.TryResolve<IAP::IPremiumCard>();
   _timeService = &c.Resolve<Services::TimeService>();
   _piggyBankService = c.TryResolve<Services::PiggyBank::PiggyBankService>();
   _adsRemoteConfig = c.TryResolve<Services::AdsRemoteConfig>();
@@ -155,14 +154,13 @@ void PassiveIncome::AppendAssetParts(std::vector<MoneyMovementPart>& parts, std:
   const int count = CountPiece();
   const Multipliers m = CurrentMultipliers();
   if (_property) {
-    for (const Items::MyBuilding* building : _property->Buildings()) {
-      if (!building) continue;
+    for (const Items::BuildingRent& building : _property->BuildingRents()) {
       const double base =
-          offlineHours ? building->Income * *offlineHours : building->Income / static_cast<float>(count);
+          offlineHours ? building.Income * *offlineHours : building.Income / static_cast<float>(count);
       MoneyMovementPart part;
       part.Source = MoneyMovementCatalog::SourceRealEstate;
-      part.SourceId = MoneyMovementCatalog::Building(building->Id);
-      part.SourceDetail1 = "building_" + std::to_string(building->Id);
+      part.SourceId = MoneyMovementCatalog::Building(building.Id);
+      part.SourceDetail1 = "building_" + std::to_string(building.Id);
       part.SourceDetail2 =
           offlineHours ? MoneyMovementCatalog::DetailIncomeOffline : MoneyMovementCatalog::DetailIncomeOnline;
       part.PeriodSeconds = periodSeconds;
@@ -174,16 +172,14 @@ void PassiveIncome::AppendAssetParts(std::vector<MoneyMovementPart>& parts, std:
     }
   }
   if (_shares) {
-    for (const Items::MyStock* holding : _shares->OwnedStocks()) {
-      const Items::Stock* stock = holding ? holding->CurrentStock() : nullptr;
-      if (!stock) continue;
-      const float value = stock->Price() * static_cast<float>(holding->BuyedStockAmount());
-      const double hourly = static_cast<double>(value) / 100 * stock->Divestments();
+    for (const Items::HoldingDividend& holding : _shares->HoldingDividends()) {
+      const float value = holding.Price * static_cast<float>(holding.Amount);
+      const double hourly = static_cast<double>(value) / 100 * holding.Divestments;
       const double base = offlineHours ? hourly * *offlineHours : hourly / count;
       MoneyMovementPart part;
       part.Source = MoneyMovementCatalog::SourceStock;
-      part.SourceId = MoneyMovementCatalog::Stock(stock->Id());
-      part.SourceDetail1 = "stock_" + std::to_string(stock->Id());
+      part.SourceId = MoneyMovementCatalog::Stock(holding.StockId);
+      part.SourceDetail1 = "stock_" + std::to_string(holding.StockId);
       part.SourceDetail2 = offlineHours ? MoneyMovementCatalog::DetailDividendOffline
                                         : MoneyMovementCatalog::DetailDividendOnline;
       part.PeriodSeconds = periodSeconds;
