@@ -4,10 +4,14 @@
 
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "core/money/money_movement.h"
 #include "core/remote_config/ads_remote_config.h"
+#include "core/signals/signal_bus.h"
+#include "core/signals/signal_names.h"
 #include "economy/income/income.h"
 #include "economy/wallet/player_wallet.h"
 #include "monetisation/ads/ads_click_booster.h"
@@ -49,9 +53,13 @@ struct AdsGame {
   }
   void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
 
-  bool Boot() {
-    if (!h.BootToMain()) return false;
-    h.Engine().SetReachabilityOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  // `fromStart`: the device's reachability already as the game starts; else reachable once in
+  // the main scene.
+  bool Boot(std::optional<engine::NetworkReachability> fromStart = {}) {
+    h.Boot();
+    if (fromStart) h.Engine().SetReachabilityOverride(*fromStart);
+    if (!h.Host().PlayUntilMainScene(30)) return false;
+    h.Engine().SetReachabilityOverride(fromStart.value_or(engine::NetworkReachability::ReachableViaLocalAreaNetwork));
     h.Play(2);  // the self-loading formats report their first load
     return true;
   }
@@ -63,6 +71,14 @@ struct AdsGame {
   bool WatchAndClose() {
     h.Play(16);
     return h.Click("AdOverlayCanvas/Close");
+  }
+  // Takes the tap booster's offer and watches its ad to the end: the boost runs, the ad is still on screen.
+  bool StartBoost() {
+    h.Play(16);  // a connectivity poll shows the offer
+    if (!h.Click("IncomeCanvas/ClickBooster/BoosterOff")) return false;
+    h.Frames(2);
+    h.Play(15);
+    return true;
   }
   // A rewarded button of the test's own that counts its rewards.
   ui::Button& CountingButton(int& paid, const std::string& placement = "test_placement") {
@@ -256,6 +272,54 @@ TEST(Ads, TheBannerResizerClearsTheInsetAndTheBanner) {
   EXPECT_FLOAT_EQ(r->anchoredPosition.y + r->sizeDelta.y / 2, 0);  // the top stays
 }
 
+// ---- app-open ads and their app-return fallback
+
+struct ResumeCase {
+  const char* name;
+  double appOpenFill;
+  bool resumeAdsOn;  // "ads_app_resume_mode"
+  bool online;
+  bool fallbackOn;                // the service's app-return ads while in the foreground
+  std::optional<AdFormat> shown;  // what a return from the background shows
+};
+
+class ResumeAds : public ::testing::TestWithParam<ResumeCase> {};
+
+TEST_P(ResumeAds, AReturnShowsTheAppOpenAdOrElseTheFallback) {
+  const ResumeCase& c = GetParam();
+  AdMediationSettings settings = Scripted();
+  settings.appOpen.fillRate = c.appOpenFill;
+  AdsGame game(settings, std::string(R"("ads_app_resume_mode": )") + (c.resumeAdsOn ? "true" : "false"));
+  ASSERT_TRUE(game.Boot(c.online ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                 : engine::NetworkReachability::NotReachable));
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    game.h.Play(3);  // the formats asked for report their loads
+    ASSERT_NE(game.Manager(), nullptr);
+    EXPECT_EQ(game.Manager()->IsAppReturnAdsEnabled(), c.fallbackOn);
+    game.h.Pause();
+    game.h.Resume();
+    game.h.Frames(2);
+    if (!c.shown) {
+      EXPECT_EQ(game.Showing(), nullptr);
+      continue;
+    }
+    ASSERT_NE(game.Showing(), nullptr);
+    EXPECT_EQ(game.Showing()->format, *c.shown);
+    EXPECT_FALSE(game.Manager()->IsAppReturnAdsEnabled());  // never a second ad over the first
+    game.h.Play(6);
+    ASSERT_TRUE(game.h.Click("AdOverlayCanvas/Close")) << game.h.LastError();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ads, ResumeAds,
+    ::testing::Values(ResumeCase{"AppOpenReady", 1, true, true, false, AdFormat::AppOpen},
+                      ResumeCase{"AppOpenUnfilled", 0, true, true, true, AdFormat::AppReturn},
+                      ResumeCase{"Offline", 1, true, false, false, std::nullopt},
+                      ResumeCase{"ResumeAdsOff", 1, false, true, false, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- tap booster
 
 struct BoosterCase {
@@ -271,10 +335,7 @@ TEST_P(Booster, AWatchedAdBoostsTheTapForItsDurationWithADrainingBar) {
   ASSERT_TRUE(game.Boot());
   auto& booster = *game.h.FindObjectOfType<Ads::AdsClickBooster>();
   EXPECT_EQ(booster.BoostDuration(), GetParam().duration);
-  game.h.Play(16);  // a connectivity poll shows the offer
-  ASSERT_TRUE(game.h.Click("IncomeCanvas/ClickBooster/BoosterOff")) << game.h.LastError();
-  game.h.Frames(2);
-  game.h.Play(15);  // the ad runs to its end: the boost starts
+  ASSERT_TRUE(game.StartBoost()) << game.h.LastError();
   ASSERT_TRUE(booster.IsBoostRunning());
   ASSERT_TRUE(game.h.Click("AdOverlayCanvas/Close")) << game.h.LastError();
   auto* fill = game.h.Component<ui::Image>("IncomeCanvas/ClickBooster/BoosterOn/Bar/Fill");
@@ -291,6 +352,29 @@ INSTANTIATE_TEST_SUITE_P(Ads, Booster,
                          ::testing::Values(BoosterCase{"Remote45", "45", 45}, BoosterCase{"Zero", "0", 30},
                                            BoosterCase{"Negative", "-4", 30}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Ads, ATapLevelBoughtMidBoostPaysItsOwnBoostedValueUntilTheEnd) {
+  AdsGame game(Scripted(), R"("click_boost_duration": 30)");
+  ASSERT_TRUE(game.Boot());
+  ASSERT_TRUE(game.StartBoost()) << game.h.LastError();
+  ASSERT_TRUE(game.h.Click("AdOverlayCanvas/Close")) << game.h.LastError();
+  ASSERT_TRUE(game.h.FindObjectOfType<Ads::AdsClickBooster>()->IsBoostRunning());
+  PlayerWallet& wallet = *game.h.FindObjectOfType<PlayerWallet>();
+  auto tapPays = [&] {
+    const double before = wallet.BalanceValue();
+    EXPECT_TRUE(game.h.Tap("IncomeCanvas/EarnArea")) << game.h.LastError();
+    return wallet.BalanceValue() - before;
+  };
+  EXPECT_DOUBLE_EQ(tapPays(), 3);  // level 1 boosted
+  SignalBusLogic::SignalBus<Services::MoneyMovementArgs>::Fire(
+      SignalBusLogic::SignalNames::CHANGE_CURRENCY_VALUE,
+      Services::MoneyMovementCatalog::Immediate(30, Services::MoneyMovementCatalog::TypeReward, "test_grant"));
+  ASSERT_TRUE(game.h.Click("IncomeCanvas/UpgradeButton")) << game.h.LastError();
+  EXPECT_DOUBLE_EQ(tapPays(), 6);  // level 2 boosted, at once
+  game.h.Play(31);
+  ASSERT_FALSE(game.h.FindObjectOfType<Ads::AdsClickBooster>()->IsBoostRunning());
+  EXPECT_DOUBLE_EQ(tapPays(), 2);  // level 2 plain
+}
 
 // ---- timed interstitials
 
@@ -343,5 +427,91 @@ TEST_P(TimedInterstitials, OnlyAShownInterstitialOffersItsReward) {
 INSTANTIATE_TEST_SUITE_P(Ads, TimedInterstitials,
                          ::testing::Values(TimedCase{"Shown", false}, TimedCase{"FailedToShow", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Timed with reward, a countdown of 3 s and a regular interval of 60 s.
+std::string TimedRemote(int firstInterval) {
+  return R"("ads_interstitial_mode": 2, "ads_interstitial_interval": 60,
+            "ads_timed_interstitial_popup_countdown": 3, "ads_timed_interstitial_reward_percent": 3,
+            "ads_first_timed_interstitial_interval": )" +
+         std::to_string(firstInterval);
+}
+
+bool CountdownShown(AdsGame& game) { return game.h.Find("InterstitialPopupsCanvas/CountdownPopup")->activeSelf(); }
+
+struct FirstStartCase {
+  int firstInterval;
+  double startsAfter;  // seconds after the scheduler's start: the first 5 s check at or after it
+};
+
+class TimedFirstStart : public ::testing::TestWithParam<FirstStartCase> {};
+
+TEST_P(TimedFirstStart, ComesAtTheFirstCheckAtOrAfterTheFirstInterval) {
+  const FirstStartCase& c = GetParam();
+  AdsGame game(Scripted(), TimedRemote(c.firstInterval));
+  ASSERT_TRUE(game.Boot());
+  auto& timed = *game.h.FindObjectOfType<Ads::TimedInterstitialController>();
+  ASSERT_TRUE(timed.IsInitialized());
+  const double started = timed.NextInterstitialTime() - c.firstInterval;
+  game.h.Play(started + c.startsAfter - 0.5 - engine::Time::GameTime());
+  EXPECT_FALSE(CountdownShown(game));
+  game.h.Play(1);
+  EXPECT_TRUE(CountdownShown(game));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, TimedFirstStart,
+                         ::testing::Values(FirstStartCase{30, 30}, FirstStartCase{31, 35}, FirstStartCase{36, 40}),
+                         [](const auto& info) { return "First" + std::to_string(info.param.firstInterval); });
+
+struct RewardedRestartCase {
+  const char* name;
+  double watchSeconds;
+  bool restarts;
+};
+
+class TimedAfterRewarded : public ::testing::TestWithParam<RewardedRestartCase> {};
+
+TEST_P(TimedAfterRewarded, OnlyACompletedRewardedAdRestartsTheCooldown) {
+  const RewardedRestartCase& c = GetParam();
+  AdsGame game(Scripted(), TimedRemote(30));
+  ASSERT_TRUE(game.Boot());
+  auto& timed = *game.h.FindObjectOfType<Ads::TimedInterstitialController>();
+  const float first = timed.NextInterstitialTime();
+  int paid = 0;
+  game.Registry().ShowRewardedAd(game.CountingButton(paid));
+  game.h.Frames(2);
+  ASSERT_NE(game.Showing(), nullptr);
+  game.h.Play(c.watchSeconds);
+  ASSERT_TRUE(game.h.Click("AdOverlayCanvas/Close")) << game.h.LastError();
+  game.h.Frames(1);
+  EXPECT_NEAR(timed.NextInterstitialTime(), c.restarts ? engine::Time::GameTime() + 60 : first, 0.1);
+  game.h.Play(first + 1 - engine::Time::GameTime());  // just past the check at the first interval
+  EXPECT_EQ(CountdownShown(game), !c.restarts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, TimedAfterRewarded,
+                         ::testing::Values(RewardedRestartCase{"Completed", 16, true},
+                                           RewardedRestartCase{"ClosedEarly", 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TimedInterstitial, TheRewardIsPaidOnceThoughTheCloseAndTheTakeComeTwice) {
+  AdsGame game(Scripted(), TimedRemote(30));
+  ASSERT_TRUE(game.Boot());
+  game.h.Play(45);  // the countdown, then the interstitial to its end
+  ASSERT_NE(game.Showing(), nullptr);
+  ASSERT_TRUE(game.h.Click("AdOverlayCanvas/Close")) << game.h.LastError();
+  game.h.Frames(1);
+  auto& reward = *game.h.FindObjectOfType<Ads::InterstitialRewardPopup>();
+  Ads::AdsController& ads = game.Controller();
+  PlayerWallet& wallet = *game.h.FindObjectOfType<PlayerWallet>();
+  const double before = wallet.BalanceValue();
+  ads.OnTimedInterstitialClosed().Invoke();  // the close reported again
+  ASSERT_TRUE(reward.IsOpen());
+  EXPECT_DOUBLE_EQ(reward.RewardAmount(), 3000);
+  ASSERT_TRUE(game.h.Click("InterstitialPopupsCanvas/RewardPopup/Card/TakeButton")) << game.h.LastError();
+  ads.OnTimedInterstitialClosed().Invoke();
+  reward.Take();
+  EXPECT_FALSE(reward.IsOpen());
+  EXPECT_DOUBLE_EQ(wallet.BalanceValue(), before + 3000);
+}
 
 }  // namespace
