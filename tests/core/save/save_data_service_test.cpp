@@ -165,7 +165,9 @@ TEST_F(SaveDataServiceTest, AFileThatFailsIsKeptAsideBeforeAnythingReplacesIt) {
     for (const char* name : {"Sample.damaged.json", "Sample.backup.damaged.json"}) {
       const bool kept = c.kept && std::string(name) == c.kept;
       EXPECT_EQ(fs::exists(folder_ + "/" + name), kept) << name;
-      if (kept) EXPECT_EQ(ReadText(folder_ + "/" + name), c.mainText ? c.mainText : c.backupText);
+      if (kept) {
+        EXPECT_EQ(ReadText(folder_ + "/" + name), c.mainText ? c.mainText : c.backupText);
+      }
     }
   }
 }
