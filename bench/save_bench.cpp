@@ -4,14 +4,12 @@
 // Goals: durable saves within 1.5 times the hand-written durable replace; a non-durable save
 // under 100 µs. Files go to a fresh folder under /tmp.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/hand_written_replace.h"
 #include "core/save/save_data_service.h"
 #include "platform/json/plain.h"
 #include "platform/json/record.h"
@@ -79,21 +77,8 @@ template <class T>
 void BM_HandWrittenReplace(benchmark::State& state, T record, bool durable) {
   testsupport::TempDir folder;
   const std::string text = serial::ToJson(record);
-  const std::string temp = folder.Path().string() + "/Bench.tmp.json";
-  const std::string main = folder.Path().string() + "/Bench.json";
   for (auto _ : state) {
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const bool written = fd >= 0 &&
-                         ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-                         (!durable || ::fsync(fd) == 0);
-    if (fd >= 0) ::close(fd);
-    bool replaced = written && std::rename(temp.c_str(), main.c_str()) == 0;
-    if (replaced && durable) {
-      const int dir = ::open(folder.Path().string().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-      replaced = dir >= 0 && ::fsync(dir) == 0;
-      if (dir >= 0) ::close(dir);
-    }
-    if (!replaced) {
+    if (!benchsupport::HandWrittenReplace(folder.Path().string(), text, durable)) {
       state.SkipWithError("hand-written replace failed");
       break;
     }

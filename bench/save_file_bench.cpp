@@ -6,9 +6,7 @@
 // replace; on the memory file system at most 3 times. On a busy machine compare them with
 // --benchmark_filter=sfs13k --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +14,7 @@
 
 #include "companies/store_fabric_salon/store_fabric_salon_records.h"
 #include "core/save/save_data_service.h"
+#include "bench/hand_written_replace.h"
 #include "platform/json/plain.h"
 
 namespace savefilebench {
@@ -90,20 +89,8 @@ void BM_ServiceSave(benchmark::State& state, fs::path (*root)(), bool durable, b
 void BM_HandWrittenReplace(benchmark::State& state, fs::path (*root)(), bool durable) {
   Folder folder(root());
   const std::string& text = Text();
-  const std::string temp = folder.Path() + "/Bench.tmp.json";
-  const std::string main = folder.Path() + "/Bench.json";
   for (auto _ : state) {
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) &&
-                         (!durable || ::fsync(fd) == 0);
-    if (fd >= 0) ::close(fd);
-    bool replaced = written && std::rename(temp.c_str(), main.c_str()) == 0;
-    if (replaced && durable) {
-      const int dir = ::open(folder.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-      replaced = dir >= 0 && ::fsync(dir) == 0;
-      if (dir >= 0) ::close(dir);
-    }
-    if (!replaced) {
+    if (!benchsupport::HandWrittenReplace(folder.Path(), text, durable)) {
       state.SkipWithError("hand-written replace failed");
       break;
     }
