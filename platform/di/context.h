@@ -38,14 +38,16 @@ class ProjectContext {
   std::shared_ptr<di::Container> container_;
 };
 
-// Put on an object named "SceneContext" by a scene builder; its container lives until it is
-// destroyed (the scene unloads), then disposes.
+// Put on an object named "SceneContext" by a scene builder. Its container lives as long as the
+// component itself, past every OnDestroy callback of the scene: a component that unsubscribes
+// from a scene service in its OnDestroy still finds the service there, whatever the order in
+// which the scene's objects are torn down. The container disposes when the scene's objects are
+// freed.
 class SceneContext : public engine::Behaviour {
  public:
   void AddInstaller(Installer installer) { installers_.push_back(std::move(installer)); }
   // Null until the scene has been built under a ProjectContext.
   di::Container* Container() const { return container_.get(); }
-  void OnDestroy() override { container_.reset(); }
 
  private:
   friend class ProjectContext;

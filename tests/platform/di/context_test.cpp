@@ -212,6 +212,36 @@ TEST_F(ContextTest, DisposesInReverseCreationOrderAtSceneUnloadAndAtQuitOnce) {
                                                 "Project2.Dispose", "Project1.Dispose"}));
 }
 
+// Holds a scene service and reads it again in OnDestroy, as a listener does when it unsubscribes.
+class Listener : public Behaviour, public di::IInjectable {
+ public:
+  void Construct(Container& c) override { wallet_ = &c.Resolve<Wallet>(); }
+  void OnDestroy() override { g_events.push_back("Listener.OnDestroy sees " + std::to_string(wallet_->coins)); }
+  Wallet* wallet_ = nullptr;
+};
+
+TEST_F(ContextTest, SceneServicesOutliveEveryOnDestroyOfTheirSceneWhateverTheObjectOrder) {
+  di::ProjectContext project(*engine, {});
+  // The context's object comes first, so it is torn down before the listener's.
+  const SceneBuilder scene = [](Scene& s) {
+    AddSceneContext(s, [](Container& c) {
+      c.Bind<Wallet>().AsSingle();
+      c.Bind<Numbered<11>>().NonLazy();
+    });
+    s.CreateGameObject("Listener").AddComponent<Listener>();
+  };
+  Load("Main", scene);
+  engine->Scenes().UnloadSceneAsync("Main");
+  Frame();
+  EXPECT_EQ(g_events, (std::vector<std::string>{"Listener.OnDestroy sees 7", "Scene1.Dispose"}));
+
+  g_events.clear();
+  engine->Scenes().LoadSceneAsync("Main");
+  Frame();
+  engine->Quit();
+  EXPECT_EQ(g_events, (std::vector<std::string>{"Listener.OnDestroy sees 7", "Scene1.Dispose"}));
+}
+
 TEST_F(ContextTest, InstantiatedPrefabIsInjectedBeforeItsAwake) {
   di::ProjectContext project(*engine, {});
   SceneContext* context = nullptr;
