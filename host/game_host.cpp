@@ -1,15 +1,10 @@
 #include "host/game_host.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "core/signals/signal_bus.h"
+#include "platform/base/durable_file.h"
 #include "platform/di/di.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
@@ -26,30 +21,9 @@ std::optional<base::DateTime> ReadStoppedClock(const std::string& saveDir) {
   return base::DateTime::ParseIso8601(text);
 }
 
-// Passes a file step's result on; a failure names the step, the path and the system's reason.
-bool Check(bool ok, const char* what, const std::string& path, std::string& error) {
-  if (!ok) error = std::string(what) + " '" + path + "': " + std::strerror(errno);
-  return ok;
-}
-
-bool WriteSynced(const std::string& path, const std::string& text, std::string& error) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (!Check(fd >= 0, "can't create", path, error)) return false;
-  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && ::fsync(fd) == 0;
-  return Check(::close(fd) == 0 && written, "can't write", path, error);
-}
-
-// A new note is written whole beside the old one and then renamed over it, so a crash at any
-// point leaves one readable note.
+// A new note replaces the old one whole, so a crash at any point leaves one readable note.
 bool WriteStoppedClock(const std::string& saveDir, base::DateTime at, std::string& error) {
-  const std::filesystem::path file = std::filesystem::path(saveDir) / kStoppedClockFile;
-  const std::string temp = file.string() + ".tmp";
-  if (!WriteSynced(temp, at.ToIso8601() + "\n", error)) return false;
-  if (!Check(std::rename(temp.c_str(), file.c_str()) == 0, "can't replace", file.string(), error)) return false;
-  const int folder = ::open(saveDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  const bool synced = folder >= 0 && ::fsync(folder) == 0;
-  if (folder >= 0) ::close(folder);
-  return Check(synced, "can't sync the folder", saveDir, error);
+  return base::ReplaceFileDurably(std::filesystem::path(saveDir) / kStoppedClockFile, at.ToIso8601() + "\n", error);
 }
 
 }  // namespace

@@ -28,9 +28,17 @@ inline constexpr int kBusinessInfoSortingOrder = 21;
 inline constexpr int kBusinessCatalogSortingOrder = 30;
 inline constexpr int kBusinessPurchaseSortingOrder = 31;
 inline constexpr int kBusinessPopupSortingOrder = 40;
+// The shop above every screen, then the popups that lead to it.
+inline constexpr int kShopSortingOrder = 50;
+inline constexpr int kUpsellPopupSortingOrder = 60;
+inline constexpr int kSpecialistPopupSortingOrder = 70;
 // The timed interstitial's popups, then a full-screen ad, which covers everything.
 inline constexpr int kInterstitialPopupsSortingOrder = 900;
 inline constexpr int kAdOverlaySortingOrder = 1000;
+// While a purchase is open: the blocker over everything the player could tap, then the store's
+// own question (confirm or cancel) above it all, as a real store's sheet would be.
+inline constexpr int kPurchaseBlockerSortingOrder = 1100;
+inline constexpr int kStorePromptSortingOrder = 1200;
 
 // What the business screens' builders make for the portfolio's builder, which runs after them.
 struct BusinessScreensParts {

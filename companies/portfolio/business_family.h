@@ -49,6 +49,8 @@ class BusinessFamily {
   // Resolves the family's configurations; called when the portfolio is injected.
   virtual void Construct(di::Container& /*container*/) {}
 
+  // The family's configuration loaded from that resource path ("Businesses/<id>"), or null.
+  virtual const BusinessConfig* ConfigAt(std::string_view /*resourcePath*/) const { return nullptr; }
   // Whether the family's class makes businesses of this configuration.
   virtual bool Creates(const BusinessConfig& config) const = 0;
   // Whether the business is of the family's class.

@@ -73,6 +73,11 @@ class BusinessFamilyOf : public BusinessFamily {
     for (const std::string_view id : _configIds) _configs.push_back(container.TryResolve<Config>(id));
   }
 
+  const BusinessConfig* ConfigAt(std::string_view resourcePath) const override {
+    constexpr std::string_view folder = "Businesses/";
+    if (!resourcePath.starts_with(folder)) return nullptr;
+    return ConfigById(resourcePath.substr(folder.size()));
+  }
   bool Creates(const BusinessConfig& config) const override {
     return dynamic_cast<const Config*>(&config) != nullptr;
   }

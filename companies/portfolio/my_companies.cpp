@@ -295,8 +295,13 @@ void MyCompanies::CounterOfBusinesses() {
   UpdateBusinessCounter();
 }
 
-void MyCompanies::GetBusinessFromStarterPack(const BusinessConfig* config, const std::string& name,
-                                             int idForStars) {
+void MyCompanies::GetBusinessFromStarterPack(std::string_view configPath, const std::string& name, int idForStars) {
+  const BusinessConfig* config = nullptr;
+  for (const auto& family : _families)
+    if (family && !config) config = family->ConfigAt(configPath);
+  if (!config)
+    engine::Log::WarningFormat("[MyCompanies] the starter pack names '{0}', which is no business configuration",
+                               std::string(configPath));
   Initialize(config, name, idForStars);
 }
 

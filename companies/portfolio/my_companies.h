@@ -33,6 +33,7 @@
 #include "core/money/money_movement.h"
 #include "core/signals/signal_bus.h"
 #include "core/signals/trophy_type.h"
+#include "economy/business_slots.h"
 #include "economy/portfolio_income.h"
 #include "economy/update_income_timer.h"
 #include "economy/wallet/earning_sources.h"
@@ -78,13 +79,9 @@ namespace Companies {
 class BusinessCreator;
 class MyCompany;
 
-// The argument of "StarterPackPurchased": the business's configuration, its name and star variant.
-using StarterPackPurchasedArgs = SignalBusLogic::SignalArgs<const BusinessConfig*, std::string, int>;
+// The argument of "StarterPackPurchased": the business's configuration path, its name and star variant.
+using StarterPackPurchasedArgs = SignalBusLogic::SignalArgs<std::string, std::string, int>;
 }  // namespace Companies
-
-namespace SignalBusLogic::SignalNames {
-inline constexpr Signal<Companies::StarterPackPurchasedArgs> STARTER_PACK_PURCHASED{"StarterPackPurchased"};
-}  // namespace SignalBusLogic::SignalNames
 
 namespace Companies {
 
@@ -92,7 +89,8 @@ class MyCompanies : public engine::Behaviour,
                     public di::IInjectable,
                     public IPortfolioIncome,
                     public IBusinessRecordSaver,
-                    public IEarningSource {
+                    public IEarningSource,
+                    public IBusinessSlots {
  public:
   // ---- Set in the scene.
   engine::Ref<engine::GameObject> _parentObject;  // the list the business rows go in
@@ -153,7 +151,7 @@ class MyCompanies : public engine::Behaviour,
   void Initialize(const BusinessConfig* config, const std::string& companyName, int idForStars);
   const std::vector<MyCompany*>& MyBusinessCompanies() const { return _myBusinessCompanies; }
   const std::set<BusinessType>& PurchasedBusinessTypes() const { return _purchasedBusinessTypes; }
-  int NumberOfBusinesses() const { return _numberOfBusinesses; }
+  int NumberOfBusinesses() const override { return _numberOfBusinesses; }
   bool IsMmaBusinessAvailable() const;
   bool HasAutoRepairCompany() const { return _hasAutoRepairCompany; }
   // The last id handed out; the next business gets one more.
@@ -179,9 +177,9 @@ class MyCompanies : public engine::Behaviour,
   }
 
   // ---- Slots, catalog tiles and badges.
-  int MaxNumberOfBusinesses() const { return _maxNumberOfBusinesses; }
+  int MaxNumberOfBusinesses() const override { return _maxNumberOfBusinesses; }
   int BusinessSlotsUnlockedByAds() const { return _curNumberOfBusinessUnlockByAds; }
-  bool BusinessSlotsAvailable() const { return _numberOfBusinesses < _maxNumberOfBusinesses; }
+  bool BusinessSlotsAvailable() const override { return _numberOfBusinesses < _maxNumberOfBusinesses; }
   const std::vector<BusinessCreator*>& BusinessCreators() const { return _businessCreators; }
   // Reward of the rewarded placement "add_business_slot": one more slot, saved at once.
   void OnAdCompleteAddBusiness();
@@ -259,7 +257,7 @@ class MyCompanies : public engine::Behaviour,
   // The family's file; a family whose file could not be read is written only once it holds a
   // business (its old file was kept aside).
   void SaveFamily(size_t place);
-  void GetBusinessFromStarterPack(const BusinessConfig* config, const std::string& name, int idForStars);
+  void GetBusinessFromStarterPack(std::string_view configPath, const std::string& name, int idForStars);
   void OnAutoRepairCompanyOpened();
   // Every fleet follows whether a repair shop is owned, its vehicles at once.
   void LinkFleetsToRepairShop(bool repairCompanyOpened);

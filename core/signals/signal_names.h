@@ -88,6 +88,8 @@ inline constexpr Signal<EventArgs> PRELAST_STEP_TUTORIAL{"PrelastStepTutorial"};
 inline constexpr Signal<EventArgs> AUTOCLICK_ENDED{"AutoclickEnded"};
 inline constexpr Signal<EventArgs> TUTORIAL_ENDED{"TutorialEnded"};
 inline constexpr Signal<EventArgs> THIRD_BUSINESS_BOUGHT{"ThirdBusinessBought"};
+// The starter pack's business: its configuration's resource path, its name and star variant.
+inline constexpr Signal<SignalArgs<std::string, std::string, int>> STARTER_PACK_PURCHASED{"StarterPackPurchased"};
 inline constexpr Signal<Quests::QuestActionArgs> QUEST_ACTION_COMPLETED{"QuestActionCompleted"};
 
 }  // namespace SignalBusLogic::SignalNames

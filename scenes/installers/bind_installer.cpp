@@ -39,7 +39,7 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   if (_myCompanies)
     c.Bind<Companies::MyCompanies>()
         .FromInstance(_myCompanies)
-        .AlsoAs<IPortfolioIncome, Companies::IBusinessRecordSaver>()
+        .AlsoAs<IPortfolioIncome, Companies::IBusinessRecordSaver, Companies::IBusinessSlots>()
         .AsSingle();
   // 8-11 MyShares, MyProperty, MyCoins, BuildingProperties
   BindHoldings(c);
