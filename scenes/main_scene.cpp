@@ -23,6 +23,7 @@ void BuildMainScene(engine::Scene& scene) {
     build::MakeFill(canvas.gameObject(), "Background").AddComponent<ui::Image>().SetColor(build::palette::Background);
     parts.menuCanvases[static_cast<size_t>(i)] = &canvas;
   }
+  parts.hud = &build::MakeCanvas(scene, "HudCanvas", kHudSortingOrder);
 
   DIInstallers::BindInstaller& installer = parts.installer;
   installer._passiveIncome = &scene.CreateGameObject("PassiveIncome").AddComponent<PassiveIncome>();

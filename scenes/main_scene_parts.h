@@ -20,9 +20,15 @@ class TypeThreeVariantsScreen;
 class BusinessInfoScreen;
 }  // namespace Screens
 
+namespace IAP::UI {
+class IAPShopUI;
+}
+
 namespace scenes {
 
-// Canvas sorting orders of the overlays above the five main screens (0-4) and the tab bar (10).
+// Canvas sorting orders of the overlays above the five main screens (0-4), the HUD (5) and the
+// tab bar (10).
+inline constexpr int kHudSortingOrder = 5;
 inline constexpr int kBusinessScreenSortingOrder = 20;
 inline constexpr int kBusinessInfoSortingOrder = 21;
 inline constexpr int kBusinessCatalogSortingOrder = 30;
@@ -57,6 +63,9 @@ struct BusinessScreensParts {
 struct MainSceneParts {
   engine::Scene* scene = nullptr;
   std::array<ui::Canvas*, 5> menuCanvases{};  // Investments, Businesses, Income, Items, Profile
+  // The buttons above every main screen (the shop, No Ads), below the business screens.
+  ui::Canvas* hud = nullptr;
+  IAP::UI::IAPShopUI* shop = nullptr;  // set by the shop's builder, for the screens that open it
   DIInstallers::BindInstaller installer;
   BusinessScreensParts businessScreens;
 };
