@@ -151,6 +151,21 @@ TEST_F(StagedTest, AnInvestmentCompletesAfterItsMinutesAndTheSkipLeavesAQuarter)
   EXPECT_FALSE(company.IsTimerRunning);
 }
 
+TEST_F(StagedTest, TheSkipAdWatchedToItsEndLeavesAQuarter) {
+  h.Engine().SetReachabilityOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  h.Play(16);  // a connectivity poll finds the internet, an ad is loaded
+  MyStagedCompany& company = Make("ClothingBrand");
+  Invest(company, "ClothingHoldingScreen/");
+  ASSERT_TRUE(Shown("ClothingHoldingScreen/SkipButton"));
+  ASSERT_TRUE(h.Click("ClothingHoldingScreen/SkipButton")) << h.LastError();
+  h.Play(16);
+  ASSERT_TRUE(h.Click("AdOverlayCanvas/Close")) << h.LastError();
+  h.Frames(1);
+  // A quarter of the 40 minutes less the quarter minute the ad took.
+  EXPECT_NEAR(MinutesLeft(company, Now()), 10, 0.1);
+  EXPECT_TRUE(company.IsTimerRunning);
+}
+
 TEST_F(StagedTest, AClockGoingBackOnlyDelaysTheInvestment) {
   MyStagedCompany& company = Make("SpaceAgency");
   Invest(company, "SpaceAgencyScreen/");
