@@ -51,6 +51,12 @@ void MergerCard::Awake() {
   _requirePrice = config ? config->Price : 0.0f;
   if (_requirePriceText) _requirePriceText->SetText(Money(_requirePrice));
   SetUpRequirements();
+  _languageListener = loc::Localization::Current().LanguageChanged().Add([this] { SetUpRequirements(); });
+}
+
+void MergerCard::OnDestroy() {
+  if (_languageListener != 0) loc::Localization::Current().LanguageChanged().Remove(_languageListener);
+  _languageListener = 0;
 }
 
 void MergerCard::SetNotification(bool isActive) {

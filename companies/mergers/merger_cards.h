@@ -53,8 +53,10 @@ class MergerCard : public engine::Behaviour, public di::IInjectable, public INot
 
   // Analytics and session are optional; without a wallet nothing is affordable.
   void Construct(di::Container& container) override;
-  // Wires the buttons and copies the requirements and the price from the configuration.
+  // Wires the buttons and copies the requirements and the price from the configuration; the
+  // requirement texts follow language changes.
   void Awake() override;
+  void OnDestroy() override;
 
   base::Event<>& OnNotificationChanged() override { return _notificationChanged; }
   bool IsNotificationActive() const override { return _isNotificationActive; }
@@ -92,6 +94,7 @@ class MergerCard : public engine::Behaviour, public di::IInjectable, public INot
   base::Event<> _notificationChanged;
   bool _isNotificationActive = false;
   std::vector<int> _chosen;
+  base::Event<>::Id _languageListener = 0;
 };
 
 class PlasticSurgery : public MergerCard {

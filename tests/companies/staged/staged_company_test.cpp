@@ -122,6 +122,12 @@ TEST_F(StagedTest, TheClothingBrandAndTheHoldingShowTheirOwnStages) {
   EXPECT_EQ(space->SpaceAgencySteps.size(), 7u);
 }
 
+TEST_F(StagedTest, TheCatalogDoesNotSellTheMergedKinds) {
+  ASSERT_FALSE(portfolio().BusinessConfigs().empty());
+  for (const auto& config : portfolio().BusinessConfigs())
+    EXPECT_EQ(dynamic_cast<const StagedBusinessConfig*>(config.get()), nullptr) << config->CompanyType;
+}
+
 TEST_F(StagedTest, AnInvestmentCompletesAfterItsMinutesAndTheSkipLeavesAQuarter) {
   MyStagedCompany& company = Make("ClothingBrand");
   const double price = company.UpgradePrice;
