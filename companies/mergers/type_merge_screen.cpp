@@ -5,7 +5,6 @@
 #include "companies/catalog/business_info_screen.h"
 #include "companies/my_company.h"
 #include "companies/portfolio/my_companies.h"
-#include "core/money/money_movement.h"
 #include "core/save/save_data_service.h"
 #include "core/signals/signal_bus.h"
 #include "core/signals/signal_names.h"
@@ -20,42 +19,13 @@ using SignalBusLogic::SignalArgs;
 using SignalBusLogic::SignalBus;
 namespace SignalNames = SignalBusLogic::SignalNames;
 
-void TypeMergeScreen::Initialize(const Companies::BusinessConfig* config) {
-  TypeVariantScreen::Initialize(config);
-  _currentPrice = config ? config->Price : 0.0f;
-  if (_inputField && !_inputListenerAdded) {
-    _inputField->onValueChanged.AddListener([this](const std::string& text) { OnInputChanged(text); });
-    _inputListenerAdded = true;
-  }
-}
-
-void TypeMergeScreen::SelectVariant(int /*id*/) {
-  _currentPrice = _currentConfig ? _currentConfig->Price : 0.0f;
-  ShowPrice(_currentPrice);
-}
-
-void TypeMergeScreen::ValidateInput(const std::string& text) { TypeVariantScreen::ValidateInput(text); }
-
-bool TypeMergeScreen::CanBuy() const { return _currentConfig && _isNameGiven && WalletCanPay(_currentPrice); }
-
-void TypeMergeScreen::CheckCanBuy() {
-  if (_buyButton) _buyButton->SetInteractable(CanBuy());
-}
-
-void TypeMergeScreen::OnInputChanged(const std::string& text) {
-  SelectVariant(0);
-  ValidateInput(text);
-}
-
-void TypeMergeScreen::SetCompanies(std::vector<int> ids) { _companyList = std::move(ids); }
-
-void TypeMergeScreen::AddCompaniesForPlasticSurgery(int hospital, int salon) { SetCompanies({hospital, salon}); }
+void TypeMergeScreen::AddCompaniesForPlasticSurgery(int hospital, int salon) { _companyList = {hospital, salon}; }
 void TypeMergeScreen::AddCompaniesForClothingBrand(int store, int factory, int delivery) {
-  SetCompanies({store, factory, delivery});
+  _companyList = {store, factory, delivery};
 }
-void TypeMergeScreen::AddCompaniesForHoldingCompany(int bank) { SetCompanies({bank}); }
+void TypeMergeScreen::AddCompaniesForHoldingCompany(int bank) { _companyList = {bank}; }
 void TypeMergeScreen::AddCompaniesForSpaceAgency(int construction, int factory, int delivery) {
-  SetCompanies({construction, factory, delivery});
+  _companyList = {construction, factory, delivery};
 }
 
 void TypeMergeScreen::BuyBusiness() {
@@ -86,12 +56,7 @@ void TypeMergeScreen::BuyBusiness() {
     return;
   }
   SignalBus<EventArgs>::Fire(SignalNames::UPDATE_CAPITALIZATION);
-  Services::MoneyMovementPart part;
-  part.Source = std::string(Services::MoneyMovementCatalog::SourceBusiness);
-  part.SourceDetail1 = std::string(_currentConfig->GetBusinessNameForEvent());
-  part.SourceDetail2 = std::string(Services::MoneyMovementCatalog::TypePurchase);
-  part.SignedAmount = -static_cast<double>(_currentPrice);
-  _wallet->Spend(Services::MoneyMovementArgs(part, false));
+  PayPrice();
   for (const int id : _companyList) {
     const auto& owned = _myCompanies->MyBusinessCompanies();
     const auto it = std::find_if(owned.begin(), owned.end(),

@@ -13,20 +13,14 @@
 
 namespace Screens {
 
-class TypeMergeScreen : public TypeVariantScreen {
+// The plain purchase screen's name and price handling, with the merger's own purchase.
+class TypeMergeScreen : public TypeSimpleScreen {
  public:
   // The recipe run again at purchase: the ids of the businesses to close, in closing order, or
   // none when the merger is no longer possible.
   using Recipe = std::function<std::optional<std::vector<int>>()>;
 
-  void Initialize(const Companies::BusinessConfig* config) override;
-  void InitializeStarButton() override {}
-  void SelectVariant(int id) override;
-  void ShowOutline(int /*id*/) override {}
   void BuyBusiness() override;
-  void ValidateInput(const std::string& text) override;
-  void CheckCanBuy() override;
-  void HideOutline() override {}
 
   // Each empties the list, then adds the businesses in their closing order.
   void AddCompaniesForPlasticSurgery(int hospital, int salon);
@@ -39,16 +33,9 @@ class TypeMergeScreen : public TypeVariantScreen {
 
   const std::vector<int>& CompanyList() const { return _companyList; }
 
- protected:
-  bool CanBuy() const override;
-
  private:
-  void OnInputChanged(const std::string& text);
-  void SetCompanies(std::vector<int> ids);
-
   std::vector<int> _companyList;  // ids of the businesses to close
   Recipe _recipe;
-  bool _inputListenerAdded = false;
 };
 
 }  // namespace Screens
