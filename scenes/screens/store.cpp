@@ -67,7 +67,7 @@ void BuildProfileRestoreButton(MainSceneParts& parts) {
   ui::Canvas* canvas = parts.menuCanvases[static_cast<size_t>(Screens::MenuScreen::Profile)];
   if (!canvas) return;
   // Low on the screen, clear of the language menu that opens downwards from the top.
-  engine::GameObject& root = MakeRect(canvas->gameObject(), "Profile", {{0.5f, 0}, {0, 320}, {900, 140}, {0.5f, 0}});
+  engine::GameObject& root = MakeRect(canvas->gameObject(), "Profile", {{0.5f, 0}, {0, 420}, {900, 140}, {0.5f, 0}});
   auto& profile = root.AddComponent<Profile>();
   profile._restorePurchasesButton = &MakeCaptionButton(root, "RestorePurchasesButton", {{0.5f, 0.5f}, {0, 0}, {900, 140}},
                                                        "Profile.RestorePurchases", palette::PanelLight, 44);
