@@ -261,7 +261,9 @@ struct StoreService {
   void Pay(const StoreProduct& product) {
     LedgerOrder o;
     const int64_t n = ledger.nextOrder++;
-    o.id = "order-" + std::to_string(n);
+    // Unique beyond this ledger too (a new install, a ledger set aside), as a store's ids are.
+    o.id = "order-" + std::to_string(engine::Engine::Current().config().clock->UtcNow().UnixMicroseconds()) + "-" +
+           std::to_string(n);
     o.product = product.definition.id;
     char tail[16];
     std::snprintf(tail, sizeof tail, "%04lld", static_cast<long long>(n % 10000));
