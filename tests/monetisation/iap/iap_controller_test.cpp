@@ -263,6 +263,26 @@ TEST(IAPController, PlatinumOwnedAndGoldEntitledChangesNothing) {
   for (float boost : game.boosts) EXPECT_FLOAT_EQ(boost, 0.25f);  // the owned card's, never Gold's
 }
 
+TEST(IAPController, AnEntitlementGrantsOnlyProductsWithAnOwnedState) {
+  StoreGame game;
+  ASSERT_TRUE(game.Boot());
+  std::shared_ptr<sdk::StoreController> store = sdk::Store::GetStoreController();
+  ASSERT_TRUE(store);
+  const int slots = game.Resolve<Companies::MyCompanies>().MaxNumberOfBusinesses();
+  for (const char* id : {kTickets15, "com.moxell.gildmoor.business_slot", "com.moxell.gildmoor.autoclicker_30"}) {
+    SCOPED_TRACE(id);
+    store->OnCheckEntitlement.Invoke({*store->GetProductById(id), sdk::EntitlementStatus::FullyEntitled});
+    EXPECT_TRUE(game.h.Logs().Contains(std::string("[IAP] Product ") + id + " has no owned state"));
+  }
+  store->OnCheckEntitlement.Invoke({*store->GetProductById(kNoAds), sdk::EntitlementStatus::FullyEntitled});
+  store->OnCheckEntitlement.Invoke({*store->GetProductById(kNoAds), sdk::EntitlementStatus::FullyEntitled});
+  game.h.Frames(2);
+  EXPECT_EQ(game.Resolve<PlayerWallet>().Tickets(), 0);
+  EXPECT_EQ(game.Resolve<Companies::MyCompanies>().MaxNumberOfBusinesses(), slots);
+  EXPECT_TRUE(game.Controller().IsNoAdsPurchased());
+  EXPECT_TRUE(game.h.Logs().Contains(std::string("[IAP] Product ") + kNoAds + " already granted, skipping."));
+}
+
 TEST(IAPController, EntitlementsWaitForTheEndOfTheTutorial) {
   StoreGame game;
   game.Write("remote_config.json", R"({"is_tutorial_enabled": true})");
