@@ -171,6 +171,35 @@ INSTANTIATE_TEST_SUITE_P(
                                   "completed " + std::string(kTickets15), 15}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct StartCase {
+  const char* name;
+  sdk::StoreSettings settings;
+  const char* line;  // logged
+  bool initialized;
+};
+
+class StoreStart : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(StoreStart, LogsItsOutcomeOnceAndLeavesTheBlockerDown) {
+  const StartCase& c = GetParam();
+  StoreGame game(c.settings);
+  ASSERT_TRUE(game.Boot());
+  EXPECT_EQ(game.h.Logs().Count(c.line), 1u);
+  EXPECT_EQ(game.Controller().IsInitialized(), c.initialized);
+  EXPECT_EQ(game.Controller().GetProductPrice(kTickets15).has_value(), c.initialized);
+  EXPECT_FALSE(game.purchasing.empty());
+  for (bool raised : game.purchasing) EXPECT_FALSE(raised);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IAP, StoreStart,
+    ::testing::Values(StartCase{"Connected", {}, "[IAP] Products fetched successfully: 16 products", true},
+                      StartCase{"ConnectionFails", {.connectionFails = true}, "[IAP] Initialization failed: ", false},
+                      StartCase{"ProductsFetchFails", {.productsFetchFails = true}, "[IAP] Products fetch failed: ", false},
+                      StartCase{"PurchasesFetchFails", {.purchasesFetchFails = true}, "[IAP] Purchases fetch failed: ",
+                                true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(IAPController, APurchaseBeforeTheProductsArriveIsRefusedAndLowersTheBlockerNextFrame) {
   StoreGame game({.productsFetchFails = true, .purchaseAnswer = StoreAnswer::Confirm});
   ASSERT_TRUE(game.Boot());
