@@ -39,6 +39,7 @@ void TypeMergeScreen::BuyBusiness() {
     std::optional<std::vector<int>> ingredients = _recipe();
     if (!ingredients) {
       engine::Log::Warning("[TypeMergeScreen] the merger's requirements no longer hold; nothing is bought");
+      _recipeHolds = false;
       CheckCanBuy();
       return;
     }

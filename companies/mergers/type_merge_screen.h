@@ -27,15 +27,23 @@ class TypeMergeScreen : public TypeSimpleScreen {
   void AddCompaniesForClothingBrand(int store, int factory, int delivery);
   void AddCompaniesForHoldingCompany(int bank);
   void AddCompaniesForSpaceAgency(int construction, int factory, int delivery);
-  void SetRecipe(Recipe recipe) { _recipe = std::move(recipe); }
+  void SetRecipe(Recipe recipe) {
+    _recipe = std::move(recipe);
+    _recipeHolds = true;
+  }
   // Called once a merger has been bought.
   std::function<void()> _onBusinessMerged;
 
   const std::vector<int>& CompanyList() const { return _companyList; }
 
+ protected:
+  // Not once the recipe was found broken at a purchase.
+  bool CanBuy() const override { return _recipeHolds && TypeSimpleScreen::CanBuy(); }
+
  private:
   std::vector<int> _companyList;  // ids of the businesses to close
   Recipe _recipe;
+  bool _recipeHolds = true;
 };
 
 }  // namespace Screens

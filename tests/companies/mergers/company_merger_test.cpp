@@ -357,6 +357,7 @@ TEST_F(MergerTest, AnIngredientSoldBeforeThePurchaseStopsIt) {
   EXPECT_FALSE(h.FindObjectOfType<Companies::ClothingBrand>()->IsStoreSuitable());
   EXPECT_FALSE(h.Component<ui::Button>("MergersScreen/Cards/Card2/BusinessMergersButton")->IsInteractable());
   EXPECT_TRUE(Events("business_opened").empty());
+  EXPECT_FALSE(h.Component<ui::Button>("TypeMergeScreen/Panel/BuyButton")->IsInteractable());
 }
 
 TEST_F(MergerTest, TheHoldingClosesTheBankAndKeepsTheShares) {
