@@ -32,6 +32,8 @@ using Companies::SpaceAgencyConfig;
 using Companies::StagedBusinessConfig;
 
 struct StagedTest : portfoliotest::PortfolioTest {
+  ClothingHoldingConfig shortConfig;  // a test's own; a business takes it only for a while
+
   void SetUp() override { ASSERT_TRUE(h.BootToMain()); }
 
   static std::shared_ptr<const StagedBusinessConfig> Config(const std::string& id) {
@@ -214,6 +216,27 @@ TEST_F(StagedTest, TheTopLevelLoadsItsRowAndTheBadgeStaysOff) {
   const int level = company.CompanyLevel;
   company.CompleteUpgrade();
   EXPECT_EQ(company.CompanyLevel, level);
+}
+
+TEST_F(StagedTest, ShortTablesReadTheNearestRowAndAMissingStageShowsNothing) {
+  shortConfig = *std::dynamic_pointer_cast<const ClothingHoldingConfig>(Config("ClothingBrand"));
+  shortConfig.UpgradeBusinessInfo.resize(2);
+  shortConfig.UpgradesTimes.resize(2);
+  shortConfig.ClothingBrandUpgradeSteps.resize(2);
+  MyStagedCompany& company = Make("ClothingBrand");
+  company.CurrentConfig = &shortConfig;
+  h.Logs().Clear();
+  company.SetUpgradeData(4);
+  EXPECT_FLOAT_EQ(company.UpgradePrice, shortConfig.UpgradeBusinessInfo[1].UpgradePrice);
+  EXPECT_TRUE(h.Logs().Contains(engine::LogLevel::Warning, "row 3 is outside the table of 2 rows; row 1 is used"));
+  ASSERT_TRUE(h.Click("ClothingHoldingScreen/BackButton")) << h.LastError();
+  h.FindObjectOfType<Screens::ClothingHoldingScreen>()->Initialize(&shortConfig,
+                                                                   dynamic_cast<MyClothingHoldingCompany*>(&company));
+  EXPECT_EQ(Text("ClothingHoldingScreen/StepsGroup/CurrentStepText"), "");
+  EXPECT_EQ(Text("ClothingHoldingScreen/StepsGroup/StepDescriptionText"), "");
+  EXPECT_EQ(Text("ClothingHoldingScreen/Stages/PointName2"), loc::GetText(shortConfig.ClothingBrandUpgradeSteps[1].StepName));
+  EXPECT_EQ(Text("ClothingHoldingScreen/Stages/PointName3"), "");
+  company.CurrentConfig = Config("ClothingBrand").get();  // the game outlives the test's configuration
 }
 
 TEST_F(StagedTest, SavedAndRestoredWithAnUnknownKindSkippedAndAFutureStartRestarted) {
