@@ -5,7 +5,6 @@
 #include "companies/staged/my_staged_company.h"
 #include "companies/staged/staged_business_config.h"
 #include "core/format/format_utility.h"
-#include "core/localization/localization_keys.h"
 #include "core/signals/signal_names.h"
 #include "monetisation/ads/ads_controller.h"
 #include "platform/engine/log.h"
@@ -17,7 +16,6 @@ using Companies::MyStagedCompany;
 using SignalBusLogic::SignalArgs;
 using SignalBusLogic::SignalBus;
 namespace SignalNames = SignalBusLogic::SignalNames;
-using MainKeys = Game::Localization::LocalizationKeys::Businesses::Main;
 
 namespace {
 
@@ -79,7 +77,7 @@ void StagedBusinessScreen::OnDestroy() {
   _balanceChanged.Reset();
   _incomeChanged.Reset();
   loc::Localization::Current().LanguageChanged().Remove(_languageChangedId);
-  WatchBadge(nullptr);
+  _badgeWatch.Watch(nullptr, {});
 }
 
 void StagedBusinessScreen::Show(const Companies::StagedBusinessConfig* config, MyStagedCompany* company) {
@@ -89,7 +87,7 @@ void StagedBusinessScreen::Show(const Companies::StagedBusinessConfig* config, M
   }
   _currentConfig = config;
   _currentCompany = company;
-  WatchBadge(company);
+  _badgeWatch.Watch(company, [this] { RefreshBadge(); });
   SetText(_timeText, "");
   RefreshTimeText();
   ShowUpgradeState(company->IsTimerRunning);
@@ -197,12 +195,6 @@ bool StagedBusinessScreen::IsMaxLevel() const {
   return company && company->CompanyLevel >= company->MaxLevel();
 }
 
-bool StagedBusinessScreen::IsRewardedAdShowable(bool (Ads::AdsController::*placementAvailable)() const) const {
-  const Ads::AdsController* ads = _adsController.get();
-  return ads && (ads->*placementAvailable)() && Ads::AdButtonsController::CheckInternetConnection() &&
-         ads->IsRewardReady();
-}
-
 void StagedBusinessScreen::ShowUpgradeState(bool running) {
   SetActive(_stepsGroup, !running);
   SetActive(_investButton, !running && !IsMaxLevel());
@@ -213,13 +205,13 @@ void StagedBusinessScreen::ShowUpgradeState(bool running) {
 void StagedBusinessScreen::RefreshSkipButton() {
   const MyStagedCompany* company = CurrentCompany();
   SetActive(_skipButton, company && company->IsTimerRunning &&
-                             IsRewardedAdShowable(&Ads::AdsController::IsSkipUpgradeAvailable));
+                             RewardedAdShowable(_adsController.get(), &Ads::AdsController::IsSkipUpgradeAvailable));
 }
 
 void StagedBusinessScreen::RefreshRaiseIncomeButton() {
   const MyStagedCompany* company = CurrentCompany();
   SetActive(_raiseIncomeButton, company && !company->IsIncomeIncreased &&
-                                    IsRewardedAdShowable(&Ads::AdsController::IsBoostBusinessIncomeAvailable));
+                                    RewardedAdShowable(_adsController.get(), &Ads::AdsController::IsBoostBusinessIncomeAvailable));
 }
 
 void StagedBusinessScreen::RefreshIncomeText() {
@@ -233,22 +225,12 @@ void StagedBusinessScreen::RefreshTimeText() {
 }
 
 void StagedBusinessScreen::RefreshBoostCaption() {
-  if (!_currentConfig) return;
-  // Whole hours: a 90-minute boost reads "1".
-  const auto hours = static_cast<int>(_currentConfig->RaiseIncomeTimerDuration / 60);
-  SetText(_raiseIncomeText, loc::GetText(MainKeys::ButtonRaiseIncome, hours));
+  if (_currentConfig) SetText(_raiseIncomeText, RaiseIncomeCaption(_currentConfig->RaiseIncomeTimerDuration));
 }
 
 void StagedBusinessScreen::RefreshBadge() {
   const MyStagedCompany* company = CurrentCompany();
   if (company && _notificationIcon) _notificationIcon->gameObject().SetActive(company->IsNotificationActive());
-}
-
-void StagedBusinessScreen::WatchBadge(MyStagedCompany* company) {
-  if (MyStagedCompany* previous = _badgeSource.get()) previous->OnNotificationChanged().Remove(_badgeListenerId);
-  _badgeListenerId = 0;
-  _badgeSource = company;
-  if (company) _badgeListenerId = company->OnNotificationChanged().Add([this] { RefreshBadge(); });
 }
 
 bool StagedBusinessScreen::IsShown(int companyId) const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "companies/business_screen_support.h"
 #include "core/signals/signal_bus.h"
 #include "platform/base/event.h"
 #include "platform/di/container.h"
@@ -95,7 +96,6 @@ class StagedBusinessScreen : public engine::Behaviour, public di::IInjectable {
   // The number of levels the screen draws: one more than its points.
   int Levels() const { return static_cast<int>(_points.size()) + 1; }
   bool IsMaxLevel() const;
-  bool IsRewardedAdShowable(bool (Ads::AdsController::*placementAvailable)() const) const;
   // The stage view and invest button, or the running view with the skip offer.
   void ShowUpgradeState(bool running);
   void RefreshSkipButton();
@@ -104,8 +104,6 @@ class StagedBusinessScreen : public engine::Behaviour, public di::IInjectable {
   void RefreshTimeText();
   void RefreshBoostCaption();
   void RefreshBadge();
-  // Follows the shown business's badge, which it may change after this screen saw a balance.
-  void WatchBadge(Companies::MyStagedCompany* company);
   bool IsShown(int companyId) const;
 
   engine::Ref<Ads::AdsController> _adsController;
@@ -116,8 +114,8 @@ class StagedBusinessScreen : public engine::Behaviour, public di::IInjectable {
   SignalBusLogic::SignalSubscription _balanceChanged;
   SignalBusLogic::SignalSubscription _incomeChanged;
   base::Event<>::Id _languageChangedId = 0;
-  base::Event<>::Id _badgeListenerId = 0;
-  engine::Ref<Companies::MyStagedCompany> _badgeSource;
+  // The shown business's badge, which it may change after this screen saw a balance.
+  BadgeWatch _badgeWatch;
 };
 
 }  // namespace Screens

@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <string>
 
-#include "companies/catalog/business_info_screen.h"
-#include "companies/my_company.h"
-#include "economy/wallet/player_wallet.h"
 #include "scenes/build/ui_builder.h"
 #include "scenes/main_scene_parts.h"
+#include "scenes/screens/business_screen_parts.h"
 
 namespace scenes {
 
@@ -25,15 +23,6 @@ constexpr const char* kInvestPriceKey = "Businesses.Staged.InvestPrice";
 constexpr const char* kInvestKey = "Businesses.Staged.Invest";
 constexpr const char* kInvestingKey = "Businesses.Staged.Investing";
 constexpr const char* kSkipKey = "Businesses.Staged.SkipTimer";
-
-constexpr Place Top(float y, engine::Vector2 size) { return {{0.5f, 1}, {0, y}, size, {0.5f, 1}}; }
-
-ui::Image& MakeDecoration(engine::GameObject& parent, const std::string& name, const Place& place,
-                          engine::Color color, const std::string& sprite = "") {
-  ui::Image& image = MakeImage(parent, name, place, color, sprite);
-  image.raycastTarget = false;
-  return image;
-}
 
 void BuildHeader(engine::GameObject& root, Screens::StagedBusinessScreen& screen) {
   ui::Text& name = MakeText(root, "NameText", Top(-200, {760, 90}), "", 66);
@@ -144,66 +133,14 @@ void BuildButtons(engine::GameObject& root, Screens::StagedBusinessScreen& scree
 
 void BuildStagedBusinessScreen(MainSceneParts& parts, Screens::StagedBusinessScreen& screen, int points) {
   engine::GameObject& root = screen.gameObject();
-  // The background catches every tap that misses the controls; its sprite is the kind's backdrop.
-  ui::Image& background = MakeFill(root, "Background").AddComponent<ui::Image>();
-  background.SetColor(palette::Background);
-  screen._backgroundImage = &background;
-  // The backdrop dimmed, so the texts read over any art.
-  MakeFill(root, "Shade").AddComponent<ui::Image>().SetColor({0.07f, 0.09f, 0.15f, 0.82f});
-  root.Find("Shade")->GetComponent<ui::Image>()->raycastTarget = false;
-
-  ui::Text& balance = MakeText(root, "BalanceText", Top(-24, {640, 84}), "", 60, palette::Gold);
-  if (PlayerWallet* wallet = parts.installer._wallet) wallet->_balanceTexts.emplace_back(&balance);
-
-  engine::Ref<engine::GameObject> infoPanel;
-  if (Screens::BusinessInfoScreen* info = parts.businessScreens.businessInfoScreen) infoPanel = &info->gameObject();
-  ui::Button& back = MakeIconButton(root, "BackButton", {{0, 1}, {40, -30}, {110, 110}, {0, 1}}, "Icons/Back");
-  back.onClick.AddListener([self = engine::Ref<engine::GameObject>(&root), infoPanel] {
-    if (infoPanel) infoPanel->SetActive(false);
-    if (self) self->SetActive(false);
-  });
-  ui::Button& info = MakeButton(root, "InfoButton", {{1, 1}, {-40, -30}, {110, 110}, {1, 1}}, "", palette::PanelLight);
-  info.GetComponent<ui::Image>()->SetSprite("Icons/Info");
-  info.onClick.AddListener([infoPanel] {
-    if (infoPanel) infoPanel->SetActive(true);
-  });
-  info.gameObject().SetActive(static_cast<bool>(infoPanel));
+  const BusinessScreenFrame frame = BuildBusinessScreenFrame(parts, root);
+  screen._backgroundImage = frame.background;
 
   BuildHeader(root, screen);
   BuildStages(root, screen, points);
   BuildStageViews(root, screen);
   BuildButtons(root, screen);
   root.SetActive(false);
-}
-
-void BuildStagedBusinessRow(engine::GameObject& root, Companies::MyCompany& company) {
-  root.rectTransform()->sizeDelta = {1000, 220};
-  ui::Image& card = root.AddComponent<ui::Image>();
-  card.SetColor(palette::Panel);
-  ui::Button& button = root.AddComponent<ui::Button>();
-  button.targetGraphic = &card;
-  company._button = &button;
-  company._companyImage = &MakeIcon(root, "Icon", {{0, 0.5f}, {30, 0}, {170, 170}, {0, 0.5f}}, palette::PanelLight, "");
-  ui::Text& name = MakeText(root, "Name", {{0, 1}, {230, -26}, {560, 64}, {0, 1}}, "", 46, palette::TextLight,
-                            ui::TextAnchor::MiddleLeft);
-  name.bold = true;
-  name.wrap = false;
-  company._name = &name;
-  company._companyType = &MakeText(root, "Type", {{0, 1}, {230, -92}, {560, 48}, {0, 1}}, "", 34, palette::TextDim,
-                                   ui::TextAnchor::MiddleLeft);
-  company._companyType->wrap = false;
-  company._incomePerHour = &MakeText(root, "IncomePerHour", {{0, 0}, {230, 26}, {500, 60}, {0, 0}}, "", 44,
-                                     palette::Gold, ui::TextAnchor::MiddleLeft);
-  company._incomePerHour->wrap = false;
-  ui::Button& specialist = MakeButton(root, "SpecialistButton", {{1, 0.5f}, {-30, -14}, {140, 140}, {1, 0.5f}}, "",
-                                      palette::PanelLight);
-  company._specialistAvatar = &MakeDecoration(specialist.gameObject(), "Avatar", {{0.5f, 0.5f}, {0, 0}, {124, 124}},
-                                              engine::Color::White());
-  company._specialistButton = &specialist;
-  specialist.gameObject().SetActive(false);
-  ui::Image& badge = MakeBadge(root, "Badge", {{1, 1}, {-10, -10}, {64, 64}, {1, 1}}, "1");
-  company._notifiacationIcon = &badge;
-  company._notificationText = badge.gameObject().Find("Count")->GetComponent<ui::Text>();
 }
 
 }  // namespace scenes

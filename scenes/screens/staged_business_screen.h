@@ -5,10 +5,7 @@
 
 #include "companies/staged/staged_business_screen.h"
 #include "platform/engine/object.h"
-
-namespace Companies {
-class MyCompany;
-}
+#include "scenes/screens/business_screen_parts.h"
 
 namespace scenes {
 
@@ -17,13 +14,11 @@ struct MainSceneParts;
 // Builds the screen's objects, with `points` stage points, around the screen component that was
 // added to its canvas's object, and hides it.
 void BuildStagedBusinessScreen(MainSceneParts& parts, Screens::StagedBusinessScreen& screen, int points);
-// The row's look and its references on the business component.
-void BuildStagedBusinessRow(engine::GameObject& root, Companies::MyCompany& company);
 
 template <class Company>
 engine::Prefab StagedBusinessRowTemplate(const std::string& name) {
   return engine::Prefab{name, [](engine::GameObject& root) {
-                          BuildStagedBusinessRow(root, root.AddComponent<Company>());
+                          BuildBusinessRowCard(root, root.AddComponent<Company>(), 500);
                         }};
 }
 
