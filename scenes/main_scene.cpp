@@ -37,6 +37,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildBusinessCatalog(parts);         // the info panel, which the business screens open
   BuildBusinessKinds(parts);           // the kinds' screens, configurations and families
   BuildBusinessesTab(parts);  // after the business kinds: it hands them to the portfolio
+  BuildShop(parts);
   BuildTabShell(parts);
   BuildLanguageMenu(parts);
   BuildRewardedButtons(parts);

@@ -80,5 +80,7 @@ void BuildWallet(MainSceneParts& parts);
 void BuildTabShell(MainSceneParts& parts);
 void BuildBusinessCatalog(MainSceneParts& parts);
 void BuildBusinessesTab(MainSceneParts& parts);
+// After the businesses tab, whose store controller the shop's buttons use.
+void BuildShop(MainSceneParts& parts);
 
 }  // namespace scenes
