@@ -27,6 +27,7 @@ constexpr float kHeaderHeight = 310;
 constexpr float kCardWidth = 1000;
 constexpr float kCardHeight = 230;
 constexpr float kCardSpacing = 20;
+constexpr float kPremiumCardHeight = 260;
 constexpr float kSectionTitleHeight = 100;
 constexpr float kBuyWidth = 270;
 // Where a card's text column ends: before the price button, with a margin.
@@ -91,20 +92,22 @@ void BuildPremiumCards(engine::GameObject& content, IAP::UI::IAPShopUI& shop) {
   const char* cards[][2] = {{"Card_Gold", "ShopScreen.Product.PremiumCards.Gold"},
                             {"Card_Platinum", "ShopScreen.Product.PremiumCards.Platinum"},
                             {"Card_Black", "ShopScreen.Product.PremiumCards.Black"}};
-  engine::RectTransform& section = MakeSection(content, "PermanentBoost", "ShopScreen.Section.PremiumCards", 3);
+  engine::RectTransform& section =
+      MakeSection(content, "PermanentBoost", "ShopScreen.Section.PremiumCards", 3, kPremiumCardHeight);
   shop._permanentBoostContainer = &section;
   for (const auto& [asset, titleKey] : cards) {
-    Card card = MakeCard(section, asset, "", palette::TextLight);
+    Card card = MakeCard(section, asset, "", palette::TextLight, kPremiumCardHeight);
     MakeImage(*card.panel, "CardImage", {{0, 0.5f}, {30, 0}, {200, 126}, {0, 0.5f}}, engine::Color::White(),
               std::string("Sprites/Cards/") + asset)
         .raycastTarget = false;
-    Localize(MakeLine(card, "Title", 60, "", 42, palette::TextLight, 250), titleKey).bold = true;
+    Localize(MakeLine(card, "Title", 85, "", 42, palette::TextLight, 250), titleKey).bold = true;
     auto& button = Bind<Buttons::IAPButtonPermanentBoost>(card, Product(asset));
-    button._tapBonusText = &MakeLine(card, "TapBonus", 0, "", 30, palette::Green, 300, 56);
-    button._incomeBonusText = &MakeLine(card, "IncomeBonus", -58, "", 30, palette::Green, 300, 56);
-    button._checkMarkTap = &MakeIcon(*card.panel, "CheckTap", {{0, 0.5f}, {250, 0}, {42, 42}, {0, 0.5f}},
+    // Each bonus has room for two lines: some languages say it at length.
+    button._tapBonusText = &MakeLine(card, "TapBonus", 15, "", 28, palette::Green, 300, 72);
+    button._incomeBonusText = &MakeLine(card, "IncomeBonus", -65, "", 28, palette::Green, 300, 72);
+    button._checkMarkTap = &MakeIcon(*card.panel, "CheckTap", {{0, 0.5f}, {250, 15}, {42, 42}, {0, 0.5f}},
                                      palette::Green, "Icons/Check");
-    button._chackMarkIncome = &MakeIcon(*card.panel, "CheckIncome", {{0, 0.5f}, {250, -58}, {42, 42}, {0, 0.5f}},
+    button._chackMarkIncome = &MakeIcon(*card.panel, "CheckIncome", {{0, 0.5f}, {250, -65}, {42, 42}, {0, 0.5f}},
                                         palette::Green, "Icons/Check");
   }
 }
@@ -114,7 +117,7 @@ Buttons::IAPButtonBase& MakeAmountCard(engine::RectTransform& section, const std
                                        const std::string& asset, bool special) {
   const bool tickets = asset.starts_with("Tickets");
   Card card = MakeCard(section, name, tickets ? "Icons/Ticket" : "Icons/Autoclicker", palette::Gold);
-  Localize(MakeLine(card, "Title", 40, "", 40, palette::TextLight),
+  Localize(MakeLine(card, "Title", 40, "", 36, palette::TextLight),
            tickets ? "ShopScreen.Product.Ticket.Title" : "ShopScreen.Product.Autoclicker.Title");
   ui::Text& amount = MakeLine(card, "Amount", -30, "", 52, palette::Gold, 230, 80);
   amount.bold = true;
@@ -139,7 +142,7 @@ Buttons::IAPButtonBase& MakeAmountCard(engine::RectTransform& section, const std
                                     "", 34, palette::TextLight);
     timer._timerTextTop->bold = true;
     timer._timerTextBot = &MakeText(ribbon.gameObject(), "TimerBottom",
-                                    {{0.5f, 0}, {0, 2}, {kBuyWidth - 10, 38}, {0.5f, 0}}, "", 26, palette::TextLight);
+                                    {{0.5f, 0}, {0, 2}, {kBuyWidth - 10, 38}, {0.5f, 0}}, "", 24, palette::TextLight);
     card.buy->rectTransform()->anchoredPosition = {-30, -52};
     button->_specialOfferTimer = &timer;
   }
@@ -163,13 +166,13 @@ void BuildAmountSection(engine::GameObject& content, engine::Ref<engine::RectTra
 }
 
 void BuildStarterPack(engine::GameObject& content, IAP::UI::IAPShopUI& shop) {
-  constexpr float kHeight = 330;
+  constexpr float kHeight = 380;
   engine::RectTransform& section =
       MakeSection(content, "StarterPack", "ShopScreen.Section.StarterPack", 1, kHeight);
   shop._starterPackContainer = &section;
   Card card = MakeCard(section, "StarterPack", "Icons/Gift", palette::Gold, kHeight);
-  Localize(MakeLine(card, "Title", 115, "", 44, palette::Gold), "ShopScreen.Product.StarterPack.Title").bold = true;
-  ui::Text& description = MakeLine(card, "Description", -30, "", 32, palette::TextLight, 230, 220);
+  Localize(MakeLine(card, "Title", 140, "", 44, palette::Gold), "ShopScreen.Product.StarterPack.Title").bold = true;
+  ui::Text& description = MakeLine(card, "Description", -30, "", 28, palette::TextLight, 230, 280);
   description.wrap = true;
   auto& button = Bind<Buttons::IAPButtonStarterPack>(card, Product("StarterPack"));
   button._descriptionText = &description;
@@ -186,8 +189,12 @@ void BuildSpecialists(engine::GameObject& content, IAP::UI::IAPShopUI& shop) {
     Card card = MakeCard(section, asset, config ? config->Avatar : "", engine::Color::White(), kCardHeight, 170);
     auto& button = Bind<Buttons::IAPButtonSpecialist>(card, config);
     if (config) {
-      Localize(MakeLine(card, "Name", 50, "", 42, palette::TextLight), config->NameLocalizationKey).bold = true;
-      Localize(MakeLine(card, "Specialty", -10, "", 32, palette::TextDim), config->SpecialtyLocalizationKey);
+      // One line each, cut with an ellipsis when a language runs long.
+      ui::Text& name = Localize(MakeLine(card, "Name", 50, "", 40, palette::TextLight), config->NameLocalizationKey);
+      name.bold = true;
+      name.wrap = false;
+      Localize(MakeLine(card, "Specialty", -10, "", 30, palette::TextDim), config->SpecialtyLocalizationKey).wrap =
+          false;
       MakeLine(card, "Bonus", -65, "+" + std::to_string(config->BoostValue) + "%", 40, palette::Green);
     }
     shop._specialistButtons.emplace_back(&button);
@@ -279,7 +286,7 @@ void BuildShop(MainSceneParts& parts) {
   parts.shop = &shop;
 
   if (parts.hud) {
-    ui::Button& open = MakeIconButton(parts.hud->gameObject(), "ShopButton", {{1, 1}, {-30, -40}, {130, 130}, {1, 1}},
+    ui::Button& open = MakeIconButton(parts.hud->gameObject(), "ShopButton", {{1, 1}, {-30, -16}, {110, 110}, {1, 1}},
                                       "Icons/Shop", palette::Gold);
     auto& shopButton = open.gameObject().AddComponent<IAP::UI::ShopButton>();
     shopButton._shopScreen = &root;

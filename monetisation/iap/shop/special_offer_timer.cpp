@@ -50,7 +50,9 @@ void SpecialOfferTimer::OnEnable() {
 void SpecialOfferTimer::RefreshTimerText() {
   const double remaining = Remaining();
   if (remaining <= 0) {
+    // The clock passed the end while no frames ran (a restart, time away): on sale now.
     _timer = 0;
+    _isWorking = false;
     ShowOnSale();
     return;
   }
