@@ -103,8 +103,8 @@ void BuildPremiumCards(engine::GameObject& content, IAP::UI::IAPShopUI& shop) {
     Localize(MakeLine(card, "Title", 85, "", 42, palette::TextLight, 250), titleKey).bold = true;
     auto& button = Bind<Buttons::IAPButtonPermanentBoost>(card, Product(asset));
     // Each bonus has room for two lines: some languages say it at length.
-    button._tapBonusText = &MakeLine(card, "TapBonus", 15, "", 28, palette::Green, 300, 72);
-    button._incomeBonusText = &MakeLine(card, "IncomeBonus", -65, "", 28, palette::Green, 300, 72);
+    button._tapBonusText = &MakeLine(card, "TapBonus", 15, "", 28, palette::TextLight, 300, 72);
+    button._incomeBonusText = &MakeLine(card, "IncomeBonus", -65, "", 28, palette::TextLight, 300, 72);
     button._checkMarkTap = &MakeIcon(*card.panel, "CheckTap", {{0, 0.5f}, {250, 15}, {42, 42}, {0, 0.5f}},
                                      palette::Green, "Icons/Check");
     button._chackMarkIncome = &MakeIcon(*card.panel, "CheckIncome", {{0, 0.5f}, {250, -65}, {42, 42}, {0, 0.5f}},
@@ -195,7 +195,7 @@ void BuildSpecialists(engine::GameObject& content, IAP::UI::IAPShopUI& shop) {
       name.wrap = false;
       Localize(MakeLine(card, "Specialty", -10, "", 30, palette::TextDim), config->SpecialtyLocalizationKey).wrap =
           false;
-      MakeLine(card, "Bonus", -65, "+" + std::to_string(config->BoostValue) + "%", 40, palette::Green);
+      MakeLine(card, "Bonus", -65, "+" + std::to_string(config->BoostValue) + "%", 40, palette::Green).bold = true;
     }
     shop._specialistButtons.emplace_back(&button);
   }
@@ -263,7 +263,6 @@ void BuildShop(MainSceneParts& parts) {
 
   engine::GameObject& view = MakeFill(root, "View", 0, 0, 0, kHeaderHeight);
   ui::VerticalLayoutGroup& layout = MakeScrollList(view, 30);
-  layout.padding.top = 20;
   layout.padding.bottom = 60;
   engine::GameObject& content = layout.gameObject();
   engine::RectTransform& rect = *content.rectTransform();
