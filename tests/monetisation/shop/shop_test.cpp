@@ -342,6 +342,7 @@ TEST(ShopClicks, EveryClickReportsTheItemViewedThenAsksTheStore) {
   ShopGame game;
   // The store turns every order down at once, so nothing is bought and nothing covers the shop.
   game.Write("store.json", R"({"purchase_answer": "cancel"})");
+  game.Write("remote_config.json", R"({"specialists_enabled": true})");
   ASSERT_TRUE(game.Boot());
   auto& h = game.h;
   struct Case {
@@ -355,6 +356,7 @@ TEST(ShopClicks, EveryClickReportsTheItemViewedThenAsksTheStore) {
       {"AcceleratingItems/AutoClicker_30/", "boost_clicker", "com.moxell.gildmoor.autoclicker_30"},
       {"StarterPack/StarterPack/", "starter_pack", "starter_pack"},
       {"NoAds/NoAds/", "no_ads", "com.moxell.gildmoor.no_ads"},
+      {"Specialists/Specialist_BusinessAnalyst/", "specialist", "businessanalyst"},
   };
   int raised = 0;
   auto blocker = SignalBus<SignalArgs<bool>>::SubscribeScoped(SignalNames::INAPP_IS_PURCHAISING,
@@ -371,12 +373,25 @@ TEST(ShopClicks, EveryClickReportsTheItemViewedThenAsksTheStore) {
     const nlohmann::json& e = events.back();
     EXPECT_EQ(e["item_type"], c.type);
     EXPECT_EQ(e["item_id"], c.id);
-    EXPECT_TRUE(e["price"].is_number());
+    EXPECT_GT(e["price"].get<double>(), 0);
     EXPECT_EQ(e["session_number"], 1);
     EXPECT_EQ(e["days_since_install"], 0);
     h.Play(1);  // the store's answer lowers the blocker
   }
   EXPECT_EQ(game.Events("shop_item_viewed").size(), std::size(cases));
+
+  // The slot popup's button reports the free slots first.
+  game.Shop().gameObject().SetActive(false);
+  auto& portfolio = *h.FindObjectOfType<Companies::MyCompanies>();
+  portfolio.OpenBuySlotsPopUp();
+  h.Frames(1);
+  ASSERT_TRUE(h.Click("BuySlotsPopUp/Window/BuySlotButton")) << h.LastError();
+  const auto slots = game.Events("click_buy_more_slots");
+  ASSERT_EQ(slots.size(), 1u);
+  EXPECT_EQ(slots[0]["free_slots"], portfolio.MaxNumberOfBusinesses() - portfolio.NumberOfBusinesses());
+  EXPECT_EQ(game.Events("shop_item_viewed").back()["item_id"], "business_slots_1");
+  EXPECT_EQ(game.Events("shop_item_viewed").back()["item_type"], "business_slot");
+  EXPECT_EQ(raised, static_cast<int>(std::size(cases)) + 1);
 }
 
 TEST_F(ShopTest, TheHudButtonReportsTheShopOpened) {
