@@ -89,11 +89,7 @@ void IAPButtonBase::Awake() {
   SetLoadingState();
   if (!_iAPController) return;
   _statusChangedId = _iAPController->IAPStatusChanged.Add([this](const std::string& id, const std::string& price) {
-    if (id != ProductId()) return;
-    _priceText = price;
-    SetPriceText(price);
-    isInitialized = true;
-    UpdateButtonState();
+    if (id == ProductId()) ApplyPrice(price);
   });
   _purchaseCompletedId =
       _iAPController->PurchaseCompleted.Add([this](const std::string& id) { IAPController_PurchaseCompleted(id); });
@@ -135,9 +131,13 @@ void IAPButtonBase::InitPrice() {
     SetLoadingState();
     return;
   }
+  ApplyPrice(*price);
+}
+
+void IAPButtonBase::ApplyPrice(const std::string& price) {
   isInitialized = true;
-  _priceText = *price;
-  SetPriceText(*price);
+  _priceText = price;
+  SetPriceText(price);
   UpdateButtonState();
 }
 

@@ -91,6 +91,8 @@ class IAPButtonBase : public engine::Behaviour, public di::IInjectable {
  private:
   void SetLoadingState();
   void InitPrice();
+  // The store knows the price: the button leaves its loading state.
+  void ApplyPrice(const std::string& price);
   void SendItemViewed();
   int SpecialOfferCooldown() const;
 

@@ -25,13 +25,7 @@ void SpecialOfferTimer::SetBuyTime(base::DateTime buyTime, int cooldownHours) {
   _buyTime = buyTime;
   _cooldown = cooldownHours;
   _buyTimeSet = true;
-  if (Remaining() <= 0) {
-    _timer = 0;
-    _isWorking = false;
-    ShowOnSale();
-    return;
-  }
-  _isWorking = true;
+  _isWorking = true;  // until the refresh finds the cooldown over
   RefreshTimerText();
 }
 
@@ -50,7 +44,7 @@ void SpecialOfferTimer::OnEnable() {
 void SpecialOfferTimer::RefreshTimerText() {
   const double remaining = Remaining();
   if (remaining <= 0) {
-    // The clock passed the end while no frames ran (a restart, time away): on sale now.
+    // Over, also when the clock passed the end while no frames ran (a restart, time away).
     _timer = 0;
     _isWorking = false;
     ShowOnSale();
