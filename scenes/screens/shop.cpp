@@ -166,13 +166,13 @@ void BuildAmountSection(engine::GameObject& content, engine::Ref<engine::RectTra
 }
 
 void BuildStarterPack(engine::GameObject& content, IAP::UI::IAPShopUI& shop) {
-  constexpr float kHeight = 380;
+  constexpr float kHeight = 330;
   engine::RectTransform& section =
       MakeSection(content, "StarterPack", "ShopScreen.Section.StarterPack", 1, kHeight);
   shop._starterPackContainer = &section;
   Card card = MakeCard(section, "StarterPack", "Icons/Gift", palette::Gold, kHeight);
-  Localize(MakeLine(card, "Title", 140, "", 44, palette::Gold), "ShopScreen.Product.StarterPack.Title").bold = true;
-  ui::Text& description = MakeLine(card, "Description", -30, "", 28, palette::TextLight, 230, 280);
+  Localize(MakeLine(card, "Title", 115, "", 44, palette::Gold), "ShopScreen.Product.StarterPack.Title").bold = true;
+  ui::Text& description = MakeLine(card, "Description", -35, "", 28, palette::TextLight, 230, 230);
   description.wrap = true;
   auto& button = Bind<Buttons::IAPButtonStarterPack>(card, Product("StarterPack"));
   button._descriptionText = &description;
