@@ -39,6 +39,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildBusinessesTab(parts);  // after the business kinds: it hands them to the portfolio
   BuildTabShell(parts);
   BuildLanguageMenu(parts);
+  BuildUpsellPopups(parts);
   BuildRewardedButtons(parts);
 
   context.AddInstaller([installer](di::Container& c) { installer.InstallBindings(c); });

@@ -80,5 +80,7 @@ void BuildWallet(MainSceneParts& parts);
 void BuildTabShell(MainSceneParts& parts);
 void BuildBusinessCatalog(MainSceneParts& parts);
 void BuildBusinessesTab(MainSceneParts& parts);
+// After the shop's builder: the popups and the HUD button that open the shop.
+void BuildUpsellPopups(MainSceneParts& parts);
 
 }  // namespace scenes
