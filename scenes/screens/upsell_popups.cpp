@@ -42,13 +42,12 @@ void BuildBlackCardPopup(engine::GameObject& root, IAP::UI::IAPShopUI* shop) {
   engine::GameObject& object = MakeFill(root, "BlackCardPopup");
   auto& popup = object.AddComponent<IAP::UI::BlackCardPopup>();
   engine::GameObject& visual = MakeFill(object, "Visual");
-  engine::GameObject& panel = MakePopupPanel(visual, {920, 1180});
+  engine::GameObject& panel = MakePopupPanel(visual, {920, 1080});
   ui::Text& title = MakeCaption(panel, "Title", Top(-60, {700, 90}), "Popup.BlackCard.Title", 60, palette::Gold);
   title.bold = true;
   MakeCloseButton(panel).onClick.AddListener([&popup] { popup.ClosePopup(); });
-  MakeIcon(panel, "CardImage", {{0.5f, 1}, {0, -190}, {640, 404}, {0.5f, 1}}, engine::Color::White(),
-           "Sprites/Cards/Card_Black");
-  Localize(MakeWrapped(panel, "BonusText", Top(-630, {800, 160}), 44, palette::TextLight), "Popup.BlackCard.Bonus");
+  MakeIcon(panel, "CardImage", Top(-180, {640, 404}), engine::Color::White(), "Sprites/Cards/Card_Black");
+  Localize(MakeWrapped(panel, "BonusText", Top(-610, {800, 180}), 44, palette::TextLight), "Popup.BlackCard.Bonus");
   MakeCaptionButton(panel, "BuyButton", Bottom(70, {620, 160}), "Popup.BlackCard.Buy", palette::Gold, 52)
       .onClick.AddListener([&popup] { popup.OnClick(); });
   popup._visual = &visual;
@@ -75,7 +74,7 @@ engine::GameObject& BuildNoAdsPopup(engine::GameObject& root, IAP::UI::IAPShopUI
 void BuildNoAdsButton(ui::Canvas& hud, IAP::UI::IAPShopUI* shop) {
   ui::Button& button =
       MakeIconButton(hud.gameObject(), "NoAdsButton", {{0, 1}, {24, -24}, {120, 120}, {0, 1}}, "Icons/NoAds",
-                     palette::BadgeRed);
+                     palette::Boost);
   button.gameObject().AddComponent<IAP::UI::NoAdsButton>()._shopScreen = shop;
 }
 
@@ -117,7 +116,8 @@ BubbleParts MakeBubble(engine::GameObject& area, const std::string& name, engine
   auto& layout = bubble.gameObject().AddComponent<ui::VerticalLayoutGroup>();
   layout.padding = {32, 32, 28, 28};
   bubble.gameObject().AddComponent<ui::ContentSizeFitter>().verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
-  ui::Text& text = MakeText(bubble.gameObject(), "DescriptionText", {{0.5f, 0.5f}, {0, 0}, {556, 100}}, "", 36,
+  // A whole number of pixels a line at half scale, so the bubble's edges fall on pixels.
+  ui::Text& text = MakeText(bubble.gameObject(), "DescriptionText", {{0.5f, 0.5f}, {0, 0}, {556, 100}}, "", 35,
                             palette::TextLight, ui::TextAnchor::UpperLeft);
   text.wrap = true;
   ui::Image& tail = MakeIcon(bubble.gameObject(), "Tail", tailPlace, palette::PanelLight, tailSprite);
@@ -136,21 +136,26 @@ IAP::UI::SpecialistInfoPopup& BuildSpecialistInfo(engine::GameObject& root) {
   popup._closeAreaButton = &closeArea.gameObject().AddComponent<ui::Button>();
   popup._popupAreaRect = area.rectTransform();
 
+  // Each tail's glyph fills the middle of its square: the square overlaps the bubble so that the
+  // point starts at the bubble's edge, and the offsets leave room for the point.
   const BubbleParts card =
-      MakeBubble(area, "CardBubble", {0.5f, 0}, {{0.5f, 0}, {0, 8}, {72, 72}, {0.5f, 1}}, "Icons/BubbleTailDown");
+      MakeBubble(area, "CardBubble", {0.5f, 0}, {{0.5f, 0}, {0, 50}, {120, 120}, {0.5f, 1}}, "Icons/BubbleTailDown");
   popup._cardBubbleRect = card.bubble;
   popup._cardTailRect = card.tail;
   popup._cardDescriptionText = card.text;
   const BubbleParts business =
-      MakeBubble(area, "BusinessBubble", {0, 0.5f}, {{0, 0.5f}, {8, 0}, {72, 72}, {1, 0.5f}}, "Icons/BubbleTailLeft");
+      MakeBubble(area, "BusinessBubble", {0, 0.5f}, {{0, 0.5f}, {50, 0}, {120, 120}, {1, 0.5f}}, "Icons/BubbleTailLeft");
   popup._businessBubbleRect = business.bubble;
   popup._businessTailRect = business.tail;
   popup._businessDescriptionText = business.text;
   const BubbleParts investment = MakeBubble(area, "InvestmentBubble", {1, 0.5f},
-                                            {{1, 0.5f}, {-8, 0}, {72, 72}, {0, 0.5f}}, "Icons/BubbleTailRight");
+                                            {{1, 0.5f}, {-50, 0}, {120, 120}, {0, 0.5f}}, "Icons/BubbleTailRight");
   popup._investmentBubbleRect = investment.bubble;
   popup._investmentTailRect = investment.tail;
   popup._investmentDescriptionText = investment.text;
+  popup._cardOffset = {0, 24};
+  popup._businessOffset = {24, 0};
+  popup._investmentOffset = {-24, 0};
   popup._visual = &visual;
   return popup;
 }
