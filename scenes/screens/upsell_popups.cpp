@@ -71,9 +71,10 @@ engine::GameObject& BuildNoAdsPopup(engine::GameObject& root, IAP::UI::IAPShopUI
   return object;
 }
 
+// Top left, facing the shop button at the top right.
 void BuildNoAdsButton(ui::Canvas& hud, IAP::UI::IAPShopUI* shop) {
   ui::Button& button =
-      MakeIconButton(hud.gameObject(), "NoAdsButton", {{0, 1}, {24, -24}, {120, 120}, {0, 1}}, "Icons/NoAds",
+      MakeIconButton(hud.gameObject(), "NoAdsButton", {{0, 1}, {30, -40}, {130, 130}, {0, 1}}, "Icons/NoAds",
                      palette::Boost);
   button.gameObject().AddComponent<IAP::UI::NoAdsButton>()._shopScreen = shop;
 }
