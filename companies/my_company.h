@@ -157,7 +157,6 @@ class MyCompany : public engine::Behaviour, public di::IInjectable, public INoti
                                    std::vector<std::string> detailsArguments);
   // After a successful action that the kind's specialist would improve: may offer that specialist.
   void TryOfferSpecialist(const std::string& triggerId);
-  IAP::UI::SpecialistOfferPopup* SpecialistOfferPopup() const { return _specialistOfferPopup.get(); }
   float CalculateIncomeWithCompanyBoosts(float baseIncome) const;
 
   // The common part of a kind's save record.
