@@ -36,6 +36,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildIncomeScreen(parts);
   BuildBusinessCatalog(parts);         // the info panel, which the business screens open
   BuildBusinessKinds(parts);           // the kinds' screens, configurations and families
+  BuildStore(parts);
   BuildBusinessesTab(parts);  // after the business kinds: it hands them to the portfolio
   BuildTabShell(parts);
   BuildLanguageMenu(parts);

@@ -38,6 +38,8 @@ inline constexpr int kBusinessPopupSortingOrder = 40;
 inline constexpr int kShopSortingOrder = 50;
 inline constexpr int kUpsellPopupSortingOrder = 60;
 inline constexpr int kSpecialistPopupSortingOrder = 70;
+// The restore popup the profile opens.
+inline constexpr int kRestorePurchasesSortingOrder = 80;
 // The timed interstitial's popups, then a full-screen ad, which covers everything.
 inline constexpr int kInterstitialPopupsSortingOrder = 900;
 inline constexpr int kAdOverlaySortingOrder = 1000;
@@ -72,6 +74,9 @@ struct MainSceneParts {
 
 // ---- feature builder declarations ----
 void BuildAds(MainSceneParts& parts);
+// The store controller with its catalogue, the purchase blocker, the store's question, the restore
+// popup and the profile's restore button.
+void BuildStore(MainSceneParts& parts);
 // After every screen: the rewarded buttons they made join the ad registry.
 void BuildRewardedButtons(MainSceneParts& parts);
 void BuildLanguageMenu(MainSceneParts& parts);

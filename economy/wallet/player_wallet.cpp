@@ -281,6 +281,8 @@ void PlayerWallet::SignalBus_ChangeCurrencyValuePlain(const SignalArgs<double>& 
 void PlayerWallet::SignalBus_ChangeTicketsCount(const SignalArgs<int>& args) {
   _tickets += args.Value;
   _isBalanceChanged = true;
+  // Tickets are often paid for: they reach the disk with the purchase that granted them.
+  Save();
 }
 
 void PlayerWallet::ApplyAmount(double amount) {

@@ -6,14 +6,6 @@
 #include "core/signals/signal_names.h"
 #include "economy/wallet/wallet_save.h"
 
-namespace SaveWrappers {
-
-std::optional<TutorialData> LoadTutorialData(Services::SaveDataService& saveDataService) {
-  return saveDataService.LoadData<TutorialData>(TutorialDataKey);
-}
-
-}  // namespace SaveWrappers
-
 namespace Tutorial {
 
 void TutorialController::Construct(di::Container& container) {

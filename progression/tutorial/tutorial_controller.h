@@ -3,37 +3,14 @@
 // off, when the saved record says it is finished, or when there is no record but a saved
 // balance (a player from before the tutorial). Ending fires "TutorialEnded", which lets the
 // ads' banner and interstitials start. The steps themselves join with the tutorial screens.
-#include <optional>
-
+#include "core/tutorial/tutorial_data.h"
 #include "platform/di/container.h"
 #include "platform/engine/object.h"
-#include "platform/json/record.h"
 
 namespace Services {
 class AdsRemoteConfig;
 class SaveDataService;
 }  // namespace Services
-
-namespace SaveWrappers {
-
-// "TutorialDataKey".
-struct TutorialData {
-  int TutorialStep = 0;
-  bool IsTutorialFinished = false;
-  bool IsInvestmentsTutorialFinished = false;
-  bool IsAccountTutorialFinished = false;
-  bool IsItemsTutorialFinished = false;
-  float CurrentStepDuration = 0;
-  float TotalDuration = 0;
-};
-SERIAL_RECORD(TutorialData, TutorialStep, IsTutorialFinished, IsInvestmentsTutorialFinished,
-              IsAccountTutorialFinished, IsItemsTutorialFinished, CurrentStepDuration, TotalDuration)
-
-inline constexpr const char* TutorialDataKey = "TutorialDataKey";
-// None when the file is missing or unreadable.
-std::optional<TutorialData> LoadTutorialData(Services::SaveDataService& saveDataService);
-
-}  // namespace SaveWrappers
 
 namespace Tutorial {
 

@@ -11,6 +11,7 @@
 #include "monetisation/iap/purchase_states.h"
 #include "monetisation/iap/popups/specialist_info_popup.h"
 #include "monetisation/iap/popups/specialist_offer_popup.h"
+#include "monetisation/iap/restore_purchases_popup.h"
 #include "core/analytics/analytics_sdk_events_service.h"
 #include "core/piggybank/piggy_bank_service.h"
 #include "economy/income/income.h"
@@ -64,8 +65,9 @@ void BindInstaller::InstallBindings(di::Container& c) const {
         .FromInstance(std::const_pointer_cast<IAP::Configs::IAPBusinessSlotsConfig>(_businessSlotsConfig))
         .AsSingle();
   // 17 TrophyView
-  // 18 IAPController
-  BindAsSingle(c, _iapController);
+  // 18 IAPController, also as the profile's restorer, with the popup the profile opens
+  BindAsSingle<IAP::IAPController, Store::IPurchaseRestorer>(c, _iapController);
+  BindAsSingle<IAP::RestorePurchasesPopup, Store::IRestorePurchasesPopup>(c, _restorePurchasesPopup);
   // 19-22 IAPPermanentBoostState, IAPSpecialistsState, IAPStarterPackState, IAPNoAdsState (on first request)
   c.Bind<IAP::IAPPermanentBoostState>().AlsoAs<IAP::IPremiumCard>().AsSingle();
   c.Bind<IAP::IAPSpecialistsState>().AlsoAs<IAP::ISpecialistMultipliers>().AsSingle();

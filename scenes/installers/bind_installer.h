@@ -16,6 +16,7 @@ struct UpdateIncomeTimer;
 }  // namespace Companies
 namespace IAP {
 class IAPController;
+class RestorePurchasesPopup;
 namespace Configs {
 class IAPBusinessSlotsConfig;
 }
@@ -56,6 +57,7 @@ class BindInstaller {
   std::vector<std::function<void(di::Container&)>> _businessConfigs;
   std::shared_ptr<const IAP::Configs::IAPBusinessSlotsConfig> _businessSlotsConfig;
   IAP::IAPController* _iapController = nullptr;
+  IAP::RestorePurchasesPopup* _restorePurchasesPopup = nullptr;
   Ads::AdsController* _adsController = nullptr;
   Ads::RewardAds* _rewardAds = nullptr;
   DailyRewards::DailyRewardController* _dailyRewardController = nullptr;

@@ -1,7 +1,7 @@
 // The Businesses tab: the portfolio's income header with the all-companies boost, the slot
 // counter and slot offers, the new-business and merger buttons with their badges, and the
 // scrolling list of owned businesses; the slot popup above it; the portfolio itself with the
-// business kinds' families and configurations, and the store controller.
+// business kinds' families and configurations.
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,7 +13,6 @@
 #include "companies/portfolio/my_companies.h"
 #include "core/shell/menu_screen.h"
 #include "economy/update_income_timer.h"
-#include "monetisation/iap/iap_controller.h"
 #include "monetisation/iap/product_configs.h"
 #include "platform/engine/resources.h"
 #include "platform/ui/canvas.h"
@@ -207,8 +206,6 @@ void BuildBusinessesTab(MainSceneParts& parts) {
       engine::Resources::Load<Companies::UpdateIncomeTimer>("Configs/UpdateIncomeTimer");
   installer._businessSlotsConfig =
       engine::Resources::Load<IAP::Configs::IAPBusinessSlotsConfig>("IAP/Products/BusinessSlot");
-  installer._iapController =
-      &parts.scene->CreateGameObject("IAPController").AddComponent<IAP::IAPController>();
 }
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 
 #include "host/interaction.h"
 #include "platform/sdk/ads/ad_mediation.h"
+#include "platform/sdk/store/store.h"
 
 namespace testsupport {
 
@@ -37,6 +38,8 @@ GameHarness::GameHarness(HarnessOptions o) {
   // The ad service's settings set in code outlive an engine; each game starts from the test's.
   sdk::AdMediation::Reset();
   sdk::AdMediation::SetSettings(o.adSettings.value_or(DefaultAdSettings()));
+  sdk::Store::Reset();
+  if (o.storeSettings) sdk::Store::SetSettings(*o.storeSettings);
   if (o.saveDir.empty()) {
     temp_ = std::make_unique<TempDir>();
     saveDir_ = temp_->Path().string();
@@ -59,6 +62,7 @@ GameHarness::GameHarness(HarnessOptions o) {
 GameHarness::~GameHarness() {
   host_.reset();
   sdk::AdMediation::Reset();
+  sdk::Store::Reset();
 }
 
 bool GameHarness::BootToMain(double maxSeconds) {

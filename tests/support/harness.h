@@ -11,6 +11,7 @@
 #include "host/game_host.h"
 #include "platform/engine/log.h"
 #include "platform/sdk/ads/ad_settings.h"
+#include "platform/sdk/store/store_settings.h"
 
 namespace testsupport {
 
@@ -39,6 +40,8 @@ struct HarnessOptions {
   std::string systemLanguage = "English";
   // How the ad service behaves; none: DefaultAdSettings().
   std::optional<sdk::AdMediationSettings> adSettings;
+  // How the store behaves; none: as "store.json" in the save folder says.
+  std::optional<sdk::StoreSettings> storeSettings;
 };
 
 // Every ad fills, and the service starts without delay.

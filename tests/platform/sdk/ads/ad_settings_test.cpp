@@ -9,17 +9,14 @@
 
 #include "platform/engine/log.h"
 #include "tests/support/harness.h"
+#include "tests/support/settings_cases.h"
 
 namespace {
 
 using sdk::AdFormat;
 using sdk::AdMediationSettings;
 
-struct ParseCase {
-  std::string text;
-  std::string error;  // empty: accepted
-  std::function<void(const AdMediationSettings&)> check = [](const AdMediationSettings&) {};
-};
+using ParseCase = testsupport::SettingsCase<AdMediationSettings>;
 
 TEST(AdSettingsTest, ReadsEveryMemberAndRejectsAnyFaultWhole) {
   const std::vector<ParseCase> cases = {
@@ -64,18 +61,7 @@ TEST(AdSettingsTest, ReadsEveryMemberAndRejectsAnyFaultWhole) {
       {R"({"banner": {"fill": 1}})", "in \"banner\": unknown member \"fill\""},
       {R"({"app_open": {"show": "fail"}})", "in \"app_open\": \"show\" is not \"fail_to_show\" or \"shown\""},
   };
-  for (const ParseCase& c : cases) {
-    SCOPED_TRACE(c.text);
-    std::string error;
-    const auto settings = AdMediationSettings::Parse(c.text, error);
-    if (c.error.empty()) {
-      ASSERT_TRUE(settings.has_value()) << error;
-      c.check(*settings);
-    } else {
-      EXPECT_FALSE(settings.has_value());
-      EXPECT_NE(error.find(c.error), std::string::npos) << error;
-    }
-  }
+  testsupport::ExpectSettingsCases(cases);
 }
 
 TEST(AdSettingsTest, AMissingFileGivesTheDefaultsQuietlyABrokenOneWithAWarning) {

@@ -1,0 +1,17 @@
+#include "monetisation/iap/iap_safe_screen.h"
+
+#include "core/signals/signal_names.h"
+
+namespace IAP {
+
+void IAPSafeScreen::Awake() {
+  using SignalBusLogic::SignalArgs;
+  _purchasing = SignalBusLogic::SignalBus<SignalArgs<bool>>::SubscribeScoped(
+      SignalBusLogic::SignalNames::INAPP_IS_PURCHAISING, [this](const SignalArgs<bool>& args) {
+        if (_screen) _screen->SetActive(args.Value);
+      });
+}
+
+void IAPSafeScreen::OnDestroy() { _purchasing.Reset(); }
+
+}  // namespace IAP
