@@ -12,7 +12,6 @@
 #include "companies/portfolio/my_companies.h"
 #include "companies/store_fabric_salon/my_store_fabric_salon_company.h"
 #include "companies/store_fabric_salon/store_fabric_salon_config.h"
-#include "core/remote_config/ab_configs.h"
 #include "core/signals/signal_bus.h"
 #include "core/signals/signal_names.h"
 #include "monetisation/ads/ads_controller.h"
@@ -28,6 +27,7 @@
 #include "platform/engine/resources.h"
 #include "platform/sdk/analytics/analytics.h"
 #include "platform/sdk/remote_config/app.h"
+#include "platform/sdk/store/store_settings.h"
 #include "scenes/build/ui_builder.h"
 #include "tests/support/harness.h"
 
@@ -49,9 +49,10 @@ constexpr const char* kLogisticianId = "com.moxell.gildmoor.specialist_logistici
 struct Game {
   testsupport::TempDir dir;
   testsupport::GameHarness h;
-  // `remoteConfig`: the members of "remote_config.json", none when empty.
-  explicit Game(const std::string& remoteConfig = {})
-      : h(testsupport::HarnessOptions{.saveDir = dir.Path().string()}) {
+  // `remoteConfig`: the members of "remote_config.json", none when empty. The store answers
+  // every purchase with `answer`.
+  explicit Game(const std::string& remoteConfig = {}, sdk::StoreAnswer answer = sdk::StoreAnswer::Confirm)
+      : h(testsupport::HarnessOptions{.saveDir = dir.Path().string(), .storeSettings = sdk::StoreSettings{.purchaseAnswer = answer}}) {
     sdk::App::Reset();  // the remote configuration service keeps its values for the process
     if (!remoteConfig.empty()) Write("remote_config.json", "{" + remoteConfig + "}");
   }
@@ -61,16 +62,16 @@ struct Game {
     return json::parse(in, nullptr, false);
   }
 
-  // Boots (or restarts) to the main scene with the catalogue in the purchase states and the shop
-  // available, as the store controller leaves them once connected.
+  // Boots (or restarts) to the main scene and plays until the store is connected.
   bool Start(bool restart = false) {
     if (!(restart ? h.Restart() : h.BootToMain())) return false;
-    ABConfigs::IAPAvailabilityConfig::Init();
-    const IAP::Configs::ProductList products = IAP::Configs::LoadCatalog("IAP/ProductCatalog");
-    Resolve<IAP::IAPPermanentBoostState>().Initialize(products);
-    Resolve<IAP::IAPSpecialistsState>().Initialize(products);
-    h.Frames(1);
-    return true;
+    h.Frames(10);
+    return Controller().IsInitialized();
+  }
+  // Bought through the store, as the shop's buttons buy.
+  void Buy(const std::string& productId) {
+    Controller().PurchaseProduct(productId);
+    h.Frames(10);
   }
   template <class T>
   T& Resolve() {
@@ -85,9 +86,13 @@ struct Game {
   IAP::UI::IAPShopUI& Shop() { return *h.FindObjectOfType<IAP::UI::IAPShopUI>(); }
   bool HasShop() { return h.FindObjectOfType<IAP::UI::IAPShopUI>() != nullptr; }
 
-  void OwnCard(const std::string& product) {
-    auto card = std::dynamic_pointer_cast<const IAP::Configs::IAPPermanentBoostsConfig>(
-        IAP::Configs::LoadProductConfig("IAP/Products/" + product));
+  static std::shared_ptr<const IAP::Configs::IAPPermanentBoostsConfig> Card(const std::string& asset) {
+    return std::dynamic_pointer_cast<const IAP::Configs::IAPPermanentBoostsConfig>(
+        IAP::Configs::LoadProductConfig("IAP/Products/" + asset));
+  }
+  // Owned without the store's purchase event, as a restore or another grant leaves it.
+  void OwnCard(const std::string& asset) {
+    auto card = Card(asset);
     ASSERT_NE(card, nullptr);
     Resolve<IAP::IAPPermanentBoostState>().SaveBoost(*card);
   }
@@ -158,8 +163,8 @@ TEST(Popups, ADismissedCardPopupSnoozesForADayAcrossRestarts) {
 
 struct CardOwnedCase {
   const char* name;
-  const char* card;       // the card that becomes owned
-  bool completedEvent;    // the store reports its purchase (else it is granted elsewhere, or restored)
+  const char* card;  // the card that becomes owned
+  bool fromStore;    // bought through the store (else granted elsewhere, or restored)
   bool stops;
 };
 
@@ -172,10 +177,10 @@ TEST_P(CardPopupEnd, EndsOnlyOnceTheBlackCardIsOwned) {
   ThreeKindsBought();
   game.h.Play(181);
   ASSERT_TRUE(game.Shown(kCardPopup));
-  game.OwnCard(c.card);
-  if (c.completedEvent)
-    game.Controller().PurchaseCompleted.Invoke(
-        game.Resolve<IAP::IAPPermanentBoostState>().PermanentBoostId());
+  if (c.fromStore)
+    game.Buy(Game::Card(c.card)->AndroidProductId);
+  else
+    game.OwnCard(c.card);
   game.h.Frames(1);
   EXPECT_EQ(game.Shown(kCardPopup), !c.stops);
   game.h.Pause();
@@ -245,15 +250,17 @@ TEST(Popups, OneSpecialistOfferPerLaunchAndAgainAfterARestart) {
 // How an offer of the logistician ends, and whether it starts his cooldown.
 struct OfferEndCase {
   const char* name;
-  enum { Close, BuyThenCancel, BuyThenShopClosed, BuyThenCompleted } end;
+  enum { Close, BuyThenCancel, BuyThenShopClosed, BuyThenPay } end;
   bool cooldown;
+  bool offeredAgain;  // in the next launch
 };
 
 class OfferEnd : public ::testing::TestWithParam<OfferEndCase> {};
 
 TEST_P(OfferEnd, ARefusalStartsADayOfCooldownForThatSpecialistOnly) {
   const OfferEndCase& c = GetParam();
-  Game game(kSpecialistsOn);
+  Game game(kSpecialistsOn,
+            c.end == OfferEndCase::BuyThenPay ? sdk::StoreAnswer::Confirm : sdk::StoreAnswer::Cancel);
   ASSERT_TRUE(game.Start());
   game.Offer().TryShow(SpecialistType::Logistician, "store", "business_upgraded", true);
   ASSERT_TRUE(game.Offer().IsOpened());
@@ -265,9 +272,8 @@ TEST_P(OfferEnd, ARefusalStartsADayOfCooldownForThatSpecialistOnly) {
     EXPECT_FALSE(game.Offer().IsOpened());
     EXPECT_TRUE(game.Shop().gameObject().activeSelf());
     EXPECT_EQ(game.Events("specialist_popup_buy_clicked").size(), 1u);
-    if (c.end == OfferEndCase::BuyThenCancel) game.Controller().PurchaseCancelled.Invoke(kLogisticianId);
     if (c.end == OfferEndCase::BuyThenShopClosed) game.Shop().Closed.Invoke();
-    if (c.end == OfferEndCase::BuyThenCompleted) game.Controller().PurchaseCompleted.Invoke(kLogisticianId);
+    else game.Buy(kLogisticianId);
     // The offer is over: a late store answer changes nothing.
     game.Controller().PurchaseCancelled.Invoke(kLogisticianId);
   }
@@ -283,7 +289,7 @@ TEST_P(OfferEnd, ARefusalStartsADayOfCooldownForThatSpecialistOnly) {
 
   ASSERT_TRUE(game.Start(true));
   game.Offer().TryShow(SpecialistType::Logistician, "store", "business_upgraded", true);
-  EXPECT_EQ(game.Offer().IsOpened(), !c.cooldown);
+  EXPECT_EQ(game.Offer().IsOpened(), c.offeredAgain);
   if (!c.cooldown) return;
   game.Offer().TryShow(SpecialistType::Medic, "clinic", "project_started", true);
   EXPECT_TRUE(game.Offer().IsOpened());  // another specialist is still offered
@@ -296,9 +302,10 @@ TEST_P(OfferEnd, ARefusalStartsADayOfCooldownForThatSpecialistOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Popups, OfferEnd,
-                         ::testing::Values(OfferEndCase{"Closed", OfferEndCase::Close, true},
-                                           OfferEndCase{"PurchaseCancelled", OfferEndCase::BuyThenCancel, true},
-                                           OfferEndCase{"ShopClosedWithoutPaying", OfferEndCase::BuyThenShopClosed, false}),
+                         ::testing::Values(OfferEndCase{"Closed", OfferEndCase::Close, true, false},
+                                           OfferEndCase{"PurchaseCancelled", OfferEndCase::BuyThenCancel, true, false},
+                                           OfferEndCase{"ShopClosedWithoutPaying", OfferEndCase::BuyThenShopClosed, false, true},
+                                           OfferEndCase{"Bought", OfferEndCase::BuyThenPay, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Popups, TheShowNumberCountsOffersAcrossLaunches) {
