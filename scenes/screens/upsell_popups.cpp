@@ -74,7 +74,7 @@ engine::GameObject& BuildNoAdsPopup(engine::GameObject& root, IAP::UI::IAPShopUI
 // Top left, facing the shop button at the top right.
 void BuildNoAdsButton(ui::Canvas& hud, IAP::UI::IAPShopUI* shop) {
   ui::Button& button =
-      MakeIconButton(hud.gameObject(), "NoAdsButton", {{0, 1}, {30, -40}, {130, 130}, {0, 1}}, "Icons/NoAds",
+      MakeIconButton(hud.gameObject(), "NoAdsButton", {{0, 1}, {30, -16}, {110, 110}, {0, 1}}, "Icons/NoAds",
                      palette::Boost);
   button.gameObject().AddComponent<IAP::UI::NoAdsButton>()._shopScreen = shop;
 }
