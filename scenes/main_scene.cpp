@@ -41,6 +41,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildShop(parts);
   BuildTabShell(parts);
   BuildLanguageMenu(parts);
+  BuildUpsellPopups(parts);
   BuildRewardedButtons(parts);
 
   context.AddInstaller([installer](di::Container& c) { installer.InstallBindings(c); });
