@@ -14,6 +14,8 @@
 #include "core/signals/trophy_type.h"
 #include "core/time/time_service.h"
 #include "economy/wallet/player_wallet.h"
+#include "monetisation/iap/popups/specialist_info_popup.h"
+#include "monetisation/iap/popups/specialist_offer_popup.h"
 #include "platform/base/strformat.h"
 #include "platform/base/type_name.h"
 #include "platform/engine/log.h"
@@ -37,11 +39,17 @@ void MyCompany::Construct(di::Container& container) {
   _boostState = container.TryResolve<IAP::IAPPermanentBoostState>();
   _specialistsState = container.TryResolve<IAP::IAPSpecialistsState>();
   _recordSaver = container.TryResolve<IBusinessRecordSaver>();
+  _specialistInfoPopup = container.TryResolve<IAP::UI::SpecialistInfoPopup>();
+  _specialistOfferPopup = container.TryResolve<IAP::UI::SpecialistOfferPopup>();
 }
 
 void MyCompany::Update() { UpdateTimers(); }
 
-void MyCompany::OnDestroy() { UnsubscribeHandlers(); }
+void MyCompany::OnDestroy() {
+  UnsubscribeHandlers();
+  if (ui::Button* button = _specialistButton.get()) button->onClick.RemoveListener(_specialistClickListener);
+  _specialistClickListener = 0;
+}
 
 void MyCompany::SubscribeHandlers() {
   UnsubscribeHandlers();
@@ -330,11 +338,42 @@ bool MyCompany::TryGetSpecialistConfig(IAP::IAPSpecialistsState::ConfigPtr& conf
 
 void MyCompany::UpdateSpecialistState() {
   if (!_specialistButton) return;
+  _specialistButton->onClick.RemoveListener(_specialistClickListener);
+  _specialistClickListener = _specialistButton->onClick.AddListener([this] { OpenSpecialistPopup(); });
   _specialistButton->gameObject().SetActive(false);
   IAP::IAPSpecialistsState::ConfigPtr specialist;
   if (!TryGetSpecialistConfig(specialist) || !specialist) return;
   if (_specialistAvatar) _specialistAvatar->SetSprite(specialist->Avatar);
   _specialistButton->gameObject().SetActive(true);
+}
+
+void MyCompany::OpenSpecialistPopup() {
+  IAP::IAPSpecialistsState::ConfigPtr specialist;
+  IAP::UI::SpecialistInfoPopup* popup = _specialistInfoPopup.get();
+  if (!popup || !_specialistButton || !TryGetSpecialistConfig(specialist)) return;
+  popup->Open(specialist, _specialistButton->rectTransform());
+}
+
+void MyCompany::OpenBusinessSpecialistPopup(engine::RectTransform* anchor) {
+  const float base = BaseIncomePerHour;
+  const float withSpecialist = base + base * GetSpecialistBoost();
+  OpenBusinessSpecialistPopup(anchor, "Specialists.Popup.IncomePerHour",
+                              {Extensions::FormatUtility::FormatWithMetricSuffix(base, "N2", "$"),
+                               Extensions::FormatUtility::FormatWithMetricSuffix(withSpecialist - base, "N2", "$")});
+}
+
+void MyCompany::OpenBusinessSpecialistPopup(engine::RectTransform* anchor, const std::string& detailsLocalizationKey,
+                                            std::vector<std::string> detailsArguments) {
+  IAP::IAPSpecialistsState::ConfigPtr specialist;
+  IAP::UI::SpecialistInfoPopup* popup = _specialistInfoPopup.get();
+  if (!popup || !anchor || !TryGetSpecialistConfig(specialist)) return;
+  popup->OpenForBusiness(specialist, anchor, detailsLocalizationKey, std::move(detailsArguments));
+}
+
+void MyCompany::TryOfferSpecialist(const std::string& triggerId) {
+  IAP::UI::SpecialistOfferPopup* popup = _specialistOfferPopup.get();
+  if (!popup || !CurrentConfig) return;
+  popup->TryShowForBusiness(CurrentConfig->BusinessType, CurrentConfig->GetBusinessNameForEvent(), triggerId, true);
 }
 
 std::string MyCompany::AnalyticsId() const {

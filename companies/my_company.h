@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "companies/business_config.h"
 #include "companies/general_business_data.h"
@@ -34,6 +35,10 @@ namespace Services {
 class SaveDataService;
 class TimeService;
 }  // namespace Services
+namespace IAP::UI {
+class SpecialistInfoPopup;
+class SpecialistOfferPopup;
+}  // namespace IAP::UI
 namespace Services::PiggyBank {
 class PiggyBankService;
 struct CompanyUpgradeRecord;
@@ -139,9 +144,19 @@ class MyCompany : public engine::Behaviour, public di::IInjectable, public INoti
   void RaiseNotificationChanged() { _notificationChanged.Invoke(); }
   void ReportQuestUpgrade();
   float GetSpecialistBoost() const;
-  // Hides the specialist button, then shows it with the avatar of the kind's owned specialist.
+  // Hides the specialist button, then shows it with the avatar of the kind's owned specialist;
+  // a tap on it opens OpenSpecialistPopup.
   void UpdateSpecialistState();
   bool TryGetSpecialistConfig(IAP::IAPSpecialistsState::ConfigPtr& config) const;
+  // The owned specialist's bubble above the card's specialist button.
+  void OpenSpecialistPopup();
+  // The owned specialist's bubble beside a business screen's button, with the income per hour
+  // before and added by the specialist.
+  void OpenBusinessSpecialistPopup(engine::RectTransform* anchor);
+  void OpenBusinessSpecialistPopup(engine::RectTransform* anchor, const std::string& detailsLocalizationKey,
+                                   std::vector<std::string> detailsArguments);
+  // After a successful action that the kind's specialist would improve: may offer that specialist.
+  void TryOfferSpecialist(const std::string& triggerId);
   float CalculateIncomeWithCompanyBoosts(float baseIncome) const;
 
   // The common part of a kind's save record.
@@ -219,6 +234,8 @@ class MyCompany : public engine::Behaviour, public di::IInjectable, public INoti
   Services::TimeService* TimeService = nullptr;
   Services::PiggyBank::PiggyBankService* PiggyBankService = nullptr;
   IBusinessRecordSaver* _recordSaver = nullptr;
+  engine::Ref<IAP::UI::SpecialistInfoPopup> _specialistInfoPopup;
+  engine::Ref<IAP::UI::SpecialistOfferPopup> _specialistOfferPopup;
 
   float _minutesForTimer = 0;
   bool _isNotificationActive = false;
@@ -230,6 +247,7 @@ class MyCompany : public engine::Behaviour, public di::IInjectable, public INoti
   SignalBusLogic::SignalSubscription _balanceSubscription;
   SignalBusLogic::SignalSubscription _specialistSubscription;
   base::Event<>::Id _languageListener = 0;
+  int _specialistClickListener = 0;
 };
 
 }  // namespace Companies

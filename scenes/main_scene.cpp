@@ -39,8 +39,10 @@ void BuildMainScene(engine::Scene& scene) {
   BuildStore(parts);
   BuildBusinessesTab(parts);  // after the business kinds: it hands them to the portfolio
   BuildMergers(parts);        // after the portfolio: its merger cards and buttons
+  BuildShop(parts);
   BuildTabShell(parts);
   BuildLanguageMenu(parts);
+  BuildUpsellPopups(parts);
   BuildRewardedButtons(parts);
 
   context.AddInstaller([installer](di::Container& c) { installer.InstallBindings(c); });

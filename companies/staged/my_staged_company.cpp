@@ -5,6 +5,7 @@
 #include "core/format/time_span_extensions.h"
 #include "core/signals/signal_names.h"
 #include "core/time/time_service.h"
+#include "monetisation/iap/popups/specialist_offer_popup.h"
 #include "platform/base/type_name.h"
 #include "platform/engine/log.h"
 
@@ -42,6 +43,12 @@ void MyStagedCompany::SetUpgradeData(int level) {
 
 void MyStagedCompany::SignalBus_ChangeBalanceValue(const SignalArgs<double>& args) {
   CheckNotificationStatus(args.Value);
+}
+
+void MyStagedCompany::CompleteUpgrade() {
+  const int level = CompanyLevel;
+  MyCompany::CompleteUpgrade();
+  if (CompanyLevel > level) TryOfferSpecialist(IAP::UI::SpecialistOfferNames::BusinessUpgraded);
 }
 
 void MyStagedCompany::UpdateTimers() {

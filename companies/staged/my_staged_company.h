@@ -18,6 +18,8 @@ class MyStagedCompany : public MyCompany {
   // Level clamped to 1..MaxLevel, then its row (at MaxLevel too), read bounded.
   void SetUpgradeData(int level) override;
   void SignalBus_ChangeBalanceValue(const SignalBusLogic::SignalArgs<double>& args) override;
+  // The base completion; a level gained may offer the kind's specialist.
+  void CompleteUpgrade() override;
 
   // Empty while no upgrade runs.
   std::string GetRemainingTime() const;

@@ -68,6 +68,10 @@ void StagedBusinessScreen::Awake() {
     UpdateTextsOfSteps();
   });
   if (_investButton) _investButton->onClick.AddListener([this] { Invest(); });
+  if (ui::Button* specialist = _specialistButton.get())
+    specialist->onClick.AddListener([this, specialist] {
+      if (MyStagedCompany* company = CurrentCompany()) company->OpenBusinessSpecialistPopup(specialist->rectTransform());
+    });
 }
 
 void StagedBusinessScreen::Update() { RefreshTimeText(); }

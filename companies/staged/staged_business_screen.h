@@ -62,7 +62,7 @@ class StagedBusinessScreen : public engine::Behaviour, public di::IInjectable {
 
   // The ad controller is optional: without it the rewarded buttons stay hidden.
   void Construct(di::Container& container) override;
-  // Subscribes to "CompanyTimerComplete" and the balance, and wires the invest button.
+  // Subscribes to "CompanyTimerComplete" and the balance, and wires the invest and specialist buttons.
   void Awake() override;
   // The countdown of the shown business's running investment.
   void Update() override;

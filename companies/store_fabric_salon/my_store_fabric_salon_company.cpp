@@ -9,6 +9,7 @@
 #include "core/signals/signal_names.h"
 #include "core/signals/trophy_type.h"
 #include "core/time/time_service.h"
+#include "monetisation/iap/popups/specialist_offer_popup.h"
 #include "platform/engine/log.h"
 
 namespace Companies {
@@ -176,6 +177,12 @@ void MyStoreFabricSalonCompany::Update() {
   MyCompany::Update();
   if (_upgradingGroup && _upgradingGroup->activeSelf() != IsTimerRunning) _upgradingGroup->SetActive(IsTimerRunning);
   if (_upgradingFill && IsTimerRunning) _upgradingFill->SetFillAmount(UpgradeProgress());
+}
+
+void MyStoreFabricSalonCompany::CompleteUpgrade() {
+  const int level = CompanyLevel;
+  MyCompany::CompleteUpgrade();
+  if (CompanyLevel > level) TryOfferSpecialist(IAP::UI::SpecialistOfferNames::BusinessUpgraded);
 }
 
 void MyStoreFabricSalonCompany::SkipUpgradeTimer() {

@@ -30,6 +30,8 @@ class MyStoreFabricSalonCompany : public MyCompany {
   void SetIncreaseIncomeData(const BusinessConfig* config) override;
   void SetUpgradeData(int level) override;
   void CheckReachAchievementMaxLevel() override;
+  // The base completion; a level gained may offer the kind's specialist.
+  void CompleteUpgrade() override;
   void SignalBus_ChangeBalanceValue(const SignalBusLogic::SignalArgs<double>& args) override;
 
   // The restore of a saved business; false (and nothing restored) for a configuration of another class.

@@ -81,6 +81,11 @@ void StoreFabricSalonScreen::Awake() {
     UpdateCompanyScreen();
   });
   if (_openNewPointButton) _openNewPointButton->onClick.AddListener([this] { OpenNewPoint(); });
+  if (ui::Button* specialist = _specialistButton.get())
+    specialist->onClick.AddListener([this, specialist] {
+      if (MyStoreFabricSalonCompany* company = CurrentCompany())
+        company->OpenBusinessSpecialistPopup(specialist->rectTransform());
+    });
 }
 
 void StoreFabricSalonScreen::Update() { RefreshTimeText(); }

@@ -9,6 +9,8 @@
 #include "monetisation/ads/ads_controller.h"
 #include "monetisation/ads/reward_ads.h"
 #include "monetisation/iap/purchase_states.h"
+#include "monetisation/iap/popups/specialist_info_popup.h"
+#include "monetisation/iap/popups/specialist_offer_popup.h"
 #include "monetisation/iap/restore_purchases_popup.h"
 #include "core/analytics/analytics_sdk_events_service.h"
 #include "core/piggybank/piggy_bank_service.h"
@@ -87,6 +89,8 @@ void BindInstaller::InstallBindings(di::Container& c) const {
         .FromInstance(std::const_pointer_cast<GameConfigs::GameLinksConfig>(_gameLinksConfig))
         .AsSingle();
   // 29 SpecialistInfoPopup, SpecialistOfferPopup
+  BindAsSingle(c, _specialistInfoPopup);
+  BindAsSingle(c, _specialistOfferPopup);
   // 30 OfflineIncomePopup
   // 31 InternetChecker
   BindAsSingle(c, _internetChecker);

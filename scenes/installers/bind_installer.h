@@ -20,6 +20,10 @@ class RestorePurchasesPopup;
 namespace Configs {
 class IAPBusinessSlotsConfig;
 }
+namespace UI {
+class SpecialistInfoPopup;
+class SpecialistOfferPopup;
+}  // namespace UI
 }  // namespace IAP
 namespace Ads {
 class AdsController;
@@ -65,6 +69,8 @@ class BindInstaller {
   Items::BuildingProperties* _buildingProperties = nullptr;
   Items::CryptoExchange* _cryptoExchange = nullptr;
   InternetChecker* _internetChecker = nullptr;
+  IAP::UI::SpecialistInfoPopup* _specialistInfoPopup = nullptr;
+  IAP::UI::SpecialistOfferPopup* _specialistOfferPopup = nullptr;
 
   void InstallBindings(di::Container& container) const;
   // The holdings, also as the rent and the dividends that the passive income reads.

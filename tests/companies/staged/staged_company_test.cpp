@@ -12,7 +12,9 @@
 #include "companies/portfolio/my_companies.h"
 #include "companies/space_agency/my_space_agency_company.h"
 #include "companies/space_agency/space_agency_screen.h"
+#include "monetisation/iap/popups/specialist_offer_popup.h"
 #include "platform/engine/engine.h"
+#include "platform/sdk/remote_config/app.h"
 #include "economy/wallet/player_wallet.h"
 #include "platform/engine/resources.h"
 #include "platform/localization/localization.h"
@@ -277,6 +279,27 @@ TEST_F(StagedTest, SavedAndRestoredWithAnUnknownKindSkippedAndAFutureStartRestar
   EXPECT_TRUE(orbiter->IsTimerRunning);
   EXPECT_LE(orbiter->TimerStartTime, Now());
   EXPECT_NEAR(MinutesLeft(*orbiter, Now()), 60, 0.1);
+}
+
+// With specialists on, a stage reached offers the kind's specialist.
+TEST(StagedSpecialist, AStageReachedOffersTheKindsSpecialist) {
+  testsupport::TempDir dir;
+  sdk::App::Reset();  // the remote configuration service keeps its values for the process
+  std::ofstream(dir / "remote_config.json") << R"({"specialists_enabled": true})";
+  testsupport::GameHarness h(testsupport::HarnessOptions{.saveDir = dir.Path().string()});
+  ASSERT_TRUE(h.BootToMain());
+  h.Frames(10);
+  auto& portfolio = *h.FindObjectOfType<Companies::MyCompanies>();
+  portfolio.Initialize(engine::Resources::Load<ClothingHoldingConfig>("Businesses/ClothingBrand").get(), "Threads", 0);
+  auto* brand = dynamic_cast<MyClothingHoldingCompany*>(portfolio.MyBusinessCompanies().back());
+  ASSERT_NE(brand, nullptr);
+  auto& offer = *h.FindObjectOfType<IAP::UI::SpecialistOfferPopup>();
+  EXPECT_FALSE(offer.IsOpened());
+  brand->IsTimerRunning = true;
+  brand->TimerDuration = TimeSpan::Zero();
+  h.Frames(1);
+  EXPECT_EQ(brand->CompanyLevel, 2);
+  EXPECT_TRUE(offer.IsOpened());
 }
 
 }  // namespace
