@@ -90,11 +90,11 @@ void BuildWallet(MainSceneParts& parts);
 void BuildTabShell(MainSceneParts& parts);
 void BuildBusinessCatalog(MainSceneParts& parts);
 void BuildBusinessesTab(MainSceneParts& parts);
-// After the Businesses tab: the mergers screen, its cards and the companies tab's buttons.
-void BuildMergers(MainSceneParts& parts);
 // The shop screen and the HUD's button that opens it.
 void BuildShop(MainSceneParts& parts);
 // After the shop's builder: the popups and the HUD button that open the shop.
 void BuildUpsellPopups(MainSceneParts& parts);
+// After the Businesses tab: the mergers screen, its cards and the companies tab's buttons.
+void BuildMergers(MainSceneParts& parts);
 
 }  // namespace scenes

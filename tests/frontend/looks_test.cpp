@@ -406,7 +406,8 @@ class GalleryLooks : public Looks, public ::testing::WithParamInterface<int> {
       for (const auto& [path, text] : screen.texts) {
         const auto it = reference->second.texts.find(path);
         if (it == reference->second.texts.end() || it->second != text || !HasLetter(text) || Named(text) ||
-            IsAmount(text) || StorePrice(text) ||
+            StorePrice(text) ||
+            IsAmount(text) ||
             std::any_of(same.begin(), same.end(), [&](const std::string& entry) {
               const std::string literal = entry.substr(0, entry.find('{'));
               return !literal.empty() && text.starts_with(literal);
