@@ -85,6 +85,8 @@ void BuildWallet(MainSceneParts& parts);
 void BuildTabShell(MainSceneParts& parts);
 void BuildBusinessCatalog(MainSceneParts& parts);
 void BuildBusinessesTab(MainSceneParts& parts);
+// The shop screen and the HUD's button that opens it.
+void BuildShop(MainSceneParts& parts);
 // After the shop's builder: the popups and the HUD button that open the shop.
 void BuildUpsellPopups(MainSceneParts& parts);
 

@@ -1,6 +1,7 @@
 #include "scenes/build/ui_builder.h"
 
 #include "core/localization/localized_caption.h"
+#include "platform/ui/scroll_rect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,6 +115,31 @@ ui::Image& MakeIcon(engine::GameObject& parent, const std::string& name, const P
   icon.preserveAspect = true;
   icon.raycastTarget = false;
   return icon;
+}
+
+ui::VerticalLayoutGroup& MakeScrollList(engine::GameObject& view, float spacing) {
+  view.AddComponent<ui::RectMask2D>();
+  // Catches drags between the rows too.
+  view.AddComponent<ui::Image>().SetColor(engine::Color::Clear());
+  ui::ScrollRect& scroll = view.AddComponent<ui::ScrollRect>();
+  scroll.horizontal = false;
+
+  engine::GameObject& content = view.CreateChild("Content");
+  engine::RectTransform& rect = *content.rectTransform();
+  rect.anchorMin = {0, 1};
+  rect.anchorMax = {1, 1};
+  rect.pivot = {0.5f, 1};
+  rect.sizeDelta = {0, 0};
+  auto& layout = content.AddComponent<ui::VerticalLayoutGroup>();
+  layout.spacing = spacing;
+  layout.childAlignment = ui::TextAnchor::UpperCenter;
+  layout.childControlWidth = false;
+  layout.childControlHeight = false;
+  layout.childForceExpandWidth = false;
+  layout.childForceExpandHeight = false;
+  content.AddComponent<ui::ContentSizeFitter>().verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
+  scroll.content = &rect;
+  return layout;
 }
 
 ui::Text& Localize(ui::Text& text, const std::string& key) {

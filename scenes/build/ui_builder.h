@@ -8,6 +8,7 @@
 #include "platform/engine/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
@@ -76,6 +77,11 @@ void MarkAsAd(ui::Button& button);
 // An icon of the sprite art filling place, catching no taps.
 ui::Image& MakeIcon(engine::GameObject& parent, const std::string& name, const Place& place, engine::Color color,
                     const std::string& sprite);
+
+// A list that scrolls vertically inside `view`, which it masks and makes the scroll view: its
+// content ("Content") lays its children out top to bottom, `spacing` apart, centred, at their own
+// sizes, and is as tall as they are.
+ui::VerticalLayoutGroup& MakeScrollList(engine::GameObject& view, float spacing);
 
 // The text shows its key's translation in the current language, and follows language changes.
 ui::Text& Localize(ui::Text& text, const std::string& key);

@@ -14,6 +14,7 @@
 #include "core/shell/menu_screen.h"
 #include "economy/update_income_timer.h"
 #include "monetisation/iap/product_configs.h"
+#include "monetisation/iap/shop/shop_buttons.h"
 #include "platform/engine/resources.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout.h"
@@ -124,27 +125,7 @@ void BuildActionButtons(MainSceneParts& parts, engine::GameObject& root, Compani
 // The owned businesses, top to bottom, scrolling inside the space left above the tab bar.
 void BuildBusinessList(engine::GameObject& root, Companies::MyCompanies& portfolio) {
   engine::GameObject& view = MakeFill(root, "BusinessList", 40, 40, kTabBarHeight + 20, 750);
-  view.AddComponent<ui::RectMask2D>();
-  // Catches drags between the rows too.
-  view.AddComponent<ui::Image>().SetColor(engine::Color::Clear());
-  ui::ScrollRect& scroll = view.AddComponent<ui::ScrollRect>();
-  scroll.horizontal = false;
-
-  engine::GameObject& content = view.CreateChild("Content");
-  engine::RectTransform& rect = *content.rectTransform();
-  rect.anchorMin = {0, 1};
-  rect.anchorMax = {1, 1};
-  rect.pivot = {0.5f, 1};
-  rect.sizeDelta = {0, 0};
-  auto& layout = content.AddComponent<ui::VerticalLayoutGroup>();
-  layout.spacing = 24;
-  layout.childAlignment = ui::TextAnchor::UpperCenter;
-  layout.childControlWidth = false;
-  layout.childControlHeight = false;
-  layout.childForceExpandWidth = false;
-  layout.childForceExpandHeight = false;
-  content.AddComponent<ui::ContentSizeFitter>().verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
-  scroll.content = &rect;
+  engine::GameObject& content = MakeScrollList(view, 24).gameObject();
   portfolio._parentObject = &content;
 }
 
@@ -169,6 +150,12 @@ BuySlotsPopUp& BuildSlotsPopUp(MainSceneParts& parts) {
   close.onClick.AddListener([target = engine::Ref<BuySlotsPopUp>(&popup)] {
     if (target) target->CloseScreen();
   });
+  // The slot for money, through the store; its label is the price.
+  ui::Button& buy = MakeButton(w, "BuySlotButton", {{0.5f, 0}, {0, 200}, {560, 110}}, "", palette::Green, 44);
+  auto& slotButton = buy.gameObject().AddComponent<IAP::UI::ShopButtons::IAPButtonBusinessSlot>();
+  slotButton._productConfig = engine::Resources::Load<IAP::Configs::IAPBusinessSlotsConfig>("IAP/Products/BusinessSlot");
+  slotButton._productPriceText = buy.gameObject().Find("Label")->GetComponent<ui::Text>();
+  slotButton._popup = &root;
   root.SetActive(false);
   return popup;
 }

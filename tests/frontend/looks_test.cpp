@@ -22,6 +22,7 @@
 #include "core/localization/localization_helper.h"
 #include "core/localization/localization_switcher.h"
 #include "frontend/renderer.h"
+#include "monetisation/iap/iap_controller.h"
 #include "platform/engine/resources.h"
 #include "platform/localization/localization.h"
 #include "platform/ui/canvas.h"
@@ -298,6 +299,8 @@ class GalleryLooks : public Looks, public ::testing::WithParamInterface<int> {
       const auto* text = dynamic_cast<const ui::Text*>(items[i].graphic);
       if (!text || text->VisibleText().empty() || text->EffectiveAlpha() <= 0.01f) continue;
       if (Covered(items, i, text->WorldRect().Center())) continue;
+      // Scrolled out of its list's view: its mask does not draw it.
+      if (const auto clip = text->ClipRect(); clip && !clip->Contains(text->WorldRect().Center())) continue;
       const std::string path = PathOf(text->gameObject());
       // What the player types is theirs, in whatever language.
       if (!text->GetComponentInParent<ui::InputField>()) texts[path] = text->VisibleText();
@@ -389,6 +392,7 @@ class GalleryLooks : public Looks, public ::testing::WithParamInterface<int> {
       for (const auto& [path, text] : screen.texts) {
         const auto it = reference->second.texts.find(path);
         if (it == reference->second.texts.end() || it->second != text || !HasLetter(text) || Named(text) ||
+            StorePrice(text) ||
             std::any_of(same.begin(), same.end(), [&](const std::string& entry) {
               const std::string literal = entry.substr(0, entry.find('{'));
               return !literal.empty() && text.starts_with(literal);
@@ -404,6 +408,15 @@ class GalleryLooks : public Looks, public ::testing::WithParamInterface<int> {
       for (auto* company : scene->FindObjectsOfType<Companies::MyCompany>())
         if (!company->CompanyName.empty() && text.find(company->CompanyName) != std::string::npos) return true;
     return false;
+  }
+
+  // The store's own price texts ("4.99 USD"), the same in every language.
+  bool StorePrice(const std::string& text) {
+    auto* controller = Game().FindObjectOfType<IAP::IAPController>();
+    if (!controller) return false;
+    return std::any_of(controller->_products.begin(), controller->_products.end(), [&](const auto& product) {
+      return product && controller->GetProductPrice(product->AndroidProductId) == text;
+    });
   }
 
   static std::vector<std::string> SameAsEnglish(const std::string& language) {
