@@ -35,6 +35,39 @@ class ITimedState {
   virtual void SynchronizeTimedState(base::DateTime currentTime) = 0;
 };
 
+// ---- What the mergers read of the kinds they merge
+
+// The vehicle types of a delivery and taxi fleet.
+enum class TypeOfTransport : int { City = 0, LongDistance = 1 };
+
+// A delivery or taxi fleet: how many vehicles of a type it holds, whatever their state.
+class IFleetCarCounts {
+ public:
+  virtual ~IFleetCarCounts() = default;
+  virtual int GetCarCountByType(TypeOfTransport type) const = 0;
+};
+
+// A construction firm; the space merger compares its TotalEarning.
+class IConstructionFirm {
+ public:
+  virtual ~IConstructionFirm() = default;
+};
+
+// A bank: the funds in its vault.
+class IBankFunds {
+ public:
+  virtual ~IBankFunds() = default;
+  virtual float CurrentTotalFunds() const = 0;
+};
+
+class ClinicConfig;
+// A clinic (hospital, vet clinic or plastic surgery): its current configuration.
+class IClinic {
+ public:
+  virtual ~IClinic() = default;
+  virtual const Companies::ClinicConfig* ClinicConfig() const = 0;
+};
+
 // The business's capability, or null when its kind has none.
 template <class Capability>
 Capability* CapabilityOf(MyCompany& company) {

@@ -9,6 +9,8 @@
 #include "platform/engine/resources.h"
 #include "scenes/main_scene_parts.h"
 // ---- the kinds' screen builders ----
+#include "scenes/screens/clothing_holding_screen.h"
+#include "scenes/screens/space_agency_screen.h"
 #include "scenes/screens/store_fabric_salon_screen.h"
 
 namespace scenes {
@@ -31,7 +33,7 @@ void BuildKind(MainSceneParts& parts, std::unique_ptr<Family> (*buildScreen)(Mai
           std::string(id), path);
       continue;
     }
-    parts.businessScreens.configs.push_back(config);
+    if (!family || family->InCatalog()) parts.businessScreens.configs.push_back(config);
     parts.installer._businessConfigs.push_back([config, id = std::string(id)](di::Container& c) {
       c.Bind<Config>().FromInstance(std::const_pointer_cast<Config>(config)).WithId(id).AsSingle();
     });
@@ -44,6 +46,8 @@ void BuildKind(MainSceneParts& parts, std::unique_ptr<Family> (*buildScreen)(Mai
 void BuildBusinessKinds(MainSceneParts& parts) {
   // ---- one line a kind ----
   BuildKind(parts, BuildStoreFabricSalonScreen);
+  BuildKind(parts, BuildClothingHoldingScreen);
+  BuildKind(parts, BuildSpaceAgencyScreen);
 }
 
 }  // namespace scenes

@@ -38,6 +38,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildBusinessKinds(parts);           // the kinds' screens, configurations and families
   BuildStore(parts);
   BuildBusinessesTab(parts);  // after the business kinds: it hands them to the portfolio
+  BuildMergers(parts);        // after the portfolio: its merger cards and buttons
   BuildShop(parts);
   BuildTabShell(parts);
   BuildLanguageMenu(parts);

@@ -18,6 +18,7 @@ class TypeSimpleScreen;
 class TypeTwoVariantsScreen;
 class TypeThreeVariantsScreen;
 class BusinessInfoScreen;
+class TypeMergeScreen;
 }  // namespace Screens
 
 namespace IAP::UI {
@@ -31,6 +32,9 @@ namespace scenes {
 inline constexpr int kHudSortingOrder = 5;
 inline constexpr int kBusinessScreenSortingOrder = 20;
 inline constexpr int kBusinessInfoSortingOrder = 21;
+// The mergers screen and its confirmation, below the purchase screens that buy a merger.
+inline constexpr int kMergersSortingOrder = 28;
+inline constexpr int kMergeConfirmSortingOrder = 29;
 inline constexpr int kBusinessCatalogSortingOrder = 30;
 inline constexpr int kBusinessPurchaseSortingOrder = 31;
 inline constexpr int kBusinessPopupSortingOrder = 40;
@@ -60,6 +64,7 @@ struct BusinessScreensParts {
   Screens::TypeTwoVariantsScreen* typeTwoVariantsScreen = nullptr;
   Screens::TypeThreeVariantsScreen* typeThreeVariantsScreen = nullptr;
   Screens::BusinessInfoScreen* businessInfoScreen = nullptr;
+  Screens::TypeMergeScreen* typeMergeScreen = nullptr;
 };
 
 struct MainSceneParts {
@@ -89,5 +94,7 @@ void BuildBusinessesTab(MainSceneParts& parts);
 void BuildShop(MainSceneParts& parts);
 // After the shop's builder: the popups and the HUD button that open the shop.
 void BuildUpsellPopups(MainSceneParts& parts);
+// After the Businesses tab: the mergers screen, its cards and the companies tab's buttons.
+void BuildMergers(MainSceneParts& parts);
 
 }  // namespace scenes

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "core/signals/signal_bus.h"
+#include "core/signals/signal_names.h"
+
 namespace Items {
 
 std::vector<MyStock*> MyShares::OwnedStocks() const {
@@ -19,6 +22,21 @@ std::vector<HoldingDividend> MyShares::HoldingDividends() const {
     if (stock) holdings.push_back({stock->Id(), stock->Price(), holding->BuyedStockAmount(), stock->Divestments()});
   }
   return holdings;
+}
+
+void MyShares::UpdatePortfolio() {
+  double value = 0;
+  double dividends = 0;
+  for (const auto& [id, holding] : Shares) {
+    const Stock* stock = holding ? holding->CurrentStock() : nullptr;
+    if (!stock) continue;
+    const double worth = static_cast<double>(stock->Price()) * static_cast<double>(holding->BuyedStockAmount());
+    value += worth;
+    dividends += worth / 100.0 * stock->Divestments();
+  }
+  _stockPortfolio = static_cast<float>(value);
+  _dividendPeriod = static_cast<float>(dividends);
+  SignalBusLogic::SignalBus<SignalBusLogic::EventArgs>::Fire(SignalBusLogic::SignalNames::UPDATE_ALL_INCOME_VALUE);
 }
 
 void MyShares::AddDividendEarning(float amount) {

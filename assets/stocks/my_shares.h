@@ -28,6 +28,9 @@ class MyShares : public engine::Behaviour, public IDividendIncome, public IEarni
   // The holding rows in stock-id order.
   std::vector<MyStock*> OwnedStocks() const;
   std::vector<HoldingDividend> HoldingDividends() const override;
+  // Recomputes the portfolio's value and its dividends per hour from the holdings, then fires
+  // "UpdateAllIncomeValue"; the stock market calls it after every change of prices or holdings.
+  void UpdatePortfolio();
 
   // Adds dividends paid outside the portfolio's own count (the offline return); amounts that are
   // not above 0 or not finite change nothing.

@@ -11,6 +11,11 @@ class MyStock : public engine::Behaviour {
  public:
   const Stock* CurrentStock() const { return _currentStock; }
   int64_t BuyedStockAmount() const { return _buyedStockAmount; }
+  // What the stock market sets when shares of the stock are bought, sold or loaded.
+  void Hold(const Stock* stock, int64_t amount) {
+    _currentStock = stock;
+    _buyedStockAmount = amount;
+  }
 
  private:
   const Stock* _currentStock = nullptr;

@@ -10,6 +10,12 @@ class Stock : public engine::Behaviour {
   int Id() const { return _id; }                    // index of its entry in the stock catalog
   float Price() const { return _price; }            // current price of one share
   float Divestments() const { return _divestments; }  // dividend rate, percent per hour
+  // What the stock market sets when it lists or steps the stock.
+  void SetQuote(int id, float price, float divestments) {
+    _id = id;
+    _price = price;
+    _divestments = divestments;
+  }
 
  private:
   int _id = 0;

@@ -175,16 +175,20 @@ void TypeVariantScreen::BuyBusiness() {
   // The payment and the business reach their files together: a crash keeps both or neither.
   std::optional<Services::SaveDataService::TogetherScope> together;
   if (_saveDataService) together.emplace(*_saveDataService);
+  if (!PayPrice()) return;
+  _myCompanies->Initialize(_currentConfig, _inputValue, _id);
+  _wallet->Save();
+  SignalBus<SignalBusLogic::EventArgs>::Fire(SignalNames::UPDATE_CAPITALIZATION);
+  HideScreens();
+}
+
+bool TypeVariantScreen::PayPrice() {
   Services::MoneyMovementPart part;
   part.Source = std::string(Services::MoneyMovementCatalog::SourceBusiness);
   part.SourceDetail1 = std::string(_currentConfig->GetBusinessNameForEvent());
   part.SourceDetail2 = std::string(Services::MoneyMovementCatalog::TypePurchase);
   part.SignedAmount = -static_cast<double>(_currentPrice);
-  if (!_wallet->Spend(Services::MoneyMovementArgs(part, false))) return;
-  _myCompanies->Initialize(_currentConfig, _inputValue, _id);
-  _wallet->Save();
-  SignalBus<SignalBusLogic::EventArgs>::Fire(SignalNames::UPDATE_CAPITALIZATION);
-  HideScreens();
+  return _wallet->Spend(Services::MoneyMovementArgs(part, false));
 }
 
 void TypeVariantScreen::UpdateLocalization() {

@@ -95,6 +95,8 @@ class TypeVariantScreen : public engine::Behaviour, public di::IInjectable {
   void ShowPrice(float price);
   bool WalletCanPay(float price) const;
   void SendBusinessOpened() const;
+  // The current price as one "purchase" movement of the kind; false when the wallet can't pay.
+  bool PayPrice();
   // Hides this screen and the catalog.
   void HideScreens();
 

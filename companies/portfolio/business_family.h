@@ -74,6 +74,8 @@ class BusinessFamily {
   virtual engine::GameObject* OpenScreen(const BusinessConfig& config, MyCompany& company,
                                          int idForStars) = 0;
 
+  // Whether the catalog sells the family's kinds; the merged kinds are made only by their mergers.
+  virtual bool InCatalog() const { return true; }
   // A bought clinic waits for its row to be tapped; every other kind opens its screen at once.
   virtual bool OpensScreenOnPurchase() const { return true; }
   // The families with sub-kinds count the businesses after each record, the others once after

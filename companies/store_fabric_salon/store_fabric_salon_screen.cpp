@@ -100,7 +100,7 @@ void StoreFabricSalonScreen::OnDestroy() {
   if (Ads::AdsController* ads = _adsController.get())
     ads->OnRewardedReadyStateChanged().Remove(_rewardedReadyId);
   loc::Localization::Current().LanguageChanged().Remove(_languageChangedId);
-  WatchBadge(nullptr);
+  _badgeWatch.Watch(nullptr, {});
 }
 
 void StoreFabricSalonScreen::Initialize(const Companies::StoreFabricSalonSO* config,
@@ -113,7 +113,7 @@ void StoreFabricSalonScreen::Initialize(const Companies::StoreFabricSalonSO* con
   _idForStars = id;
   _currentConfig = config;
   _currentCompany = myCompany;
-  WatchBadge(myCompany);
+  _badgeWatch.Watch(myCompany, [this] { RefreshBadge(); });
   RefreshTimeText();
   RefreshBoostCaption();
   ShowUpgradeState(myCompany->IsTimerRunning);
@@ -192,13 +192,6 @@ bool StoreFabricSalonScreen::IsMaxLevel() const {
   return company && company->CompanyLevel >= company->MaxLevel();
 }
 
-bool StoreFabricSalonScreen::IsRewardedAdShowable(bool (Ads::AdsController::*placementAvailable)()
-                                                      const) const {
-  const Ads::AdsController* ads = _adsController.get();
-  return ads && (ads->*placementAvailable)() && Ads::AdButtonsController::CheckInternetConnection() &&
-         ads->IsRewardReady();
-}
-
 void StoreFabricSalonScreen::ShowUpgradeState(bool running) {
   SetActive(_upgradeGroup, !running);
   SetActive(_openNewPointButton, !running);
@@ -209,14 +202,14 @@ void StoreFabricSalonScreen::ShowUpgradeState(bool running) {
 void StoreFabricSalonScreen::RefreshSkipButton() {
   const MyStoreFabricSalonCompany* company = CurrentCompany();
   SetActive(_skipButton, company && company->IsTimerRunning &&
-                             IsRewardedAdShowable(&Ads::AdsController::IsSkipUpgradeAvailable));
+                             RewardedAdShowable(_adsController.get(), &Ads::AdsController::IsSkipUpgradeAvailable));
 }
 
 void StoreFabricSalonScreen::RefreshRaiseIncomeButton() {
   const MyStoreFabricSalonCompany* company = CurrentCompany();
   SetActive(_raiseIncomeButton,
             company && !company->IsIncomeIncreased &&
-                IsRewardedAdShowable(&Ads::AdsController::IsBoostBusinessIncomeAvailable));
+                RewardedAdShowable(_adsController.get(), &Ads::AdsController::IsBoostBusinessIncomeAvailable));
 }
 
 void StoreFabricSalonScreen::RefreshIncomeText() {
@@ -238,18 +231,7 @@ void StoreFabricSalonScreen::RefreshBadge() {
 }
 
 void StoreFabricSalonScreen::RefreshBoostCaption() {
-  if (!_currentConfig) return;
-  // Whole hours: a 90-minute boost reads "1".
-  const auto hours = static_cast<int>(_currentConfig->RaiseIncomeTimerDuration / 60);
-  SetText(_raiseIncomeText, loc::GetText(MainKeys::ButtonRaiseIncome, hours));
-}
-
-void StoreFabricSalonScreen::WatchBadge(MyStoreFabricSalonCompany* company) {
-  if (MyStoreFabricSalonCompany* previous = _badgeSource.get())
-    previous->OnNotificationChanged().Remove(_badgeListenerId);
-  _badgeListenerId = 0;
-  _badgeSource = company;
-  if (company) _badgeListenerId = company->OnNotificationChanged().Add([this] { RefreshBadge(); });
+  if (_currentConfig) SetText(_raiseIncomeText, RaiseIncomeCaption(_currentConfig->RaiseIncomeTimerDuration));
 }
 
 bool StoreFabricSalonScreen::IsShown(int companyId) const {

@@ -11,6 +11,7 @@
 // refresh the screen, so the open button is interactable exactly while the upgrade is affordable.
 #include <string>
 
+#include "companies/business_screen_support.h"
 #include "core/signals/signal_bus.h"
 #include "platform/base/event.h"
 #include "platform/di/container.h"
@@ -89,8 +90,6 @@ class StoreFabricSalonScreen : public engine::Behaviour, public di::IInjectable 
 
  private:
   bool IsMaxLevel() const;
-  // The internet is reachable, the placement is allowed and a rewarded ad is ready.
-  bool IsRewardedAdShowable(bool (Ads::AdsController::*placementAvailable)() const) const;
   // Shows the running-upgrade group (with the skip offer) or the upgrade offer and its button.
   void ShowUpgradeState(bool running);
   void RefreshSkipButton();
@@ -99,8 +98,6 @@ class StoreFabricSalonScreen : public engine::Behaviour, public di::IInjectable 
   void RefreshTimeText();
   void RefreshBadge();
   void RefreshBoostCaption();
-  // Follows the shown business's badge, which it may change after this screen saw a balance.
-  void WatchBadge(Companies::MyStoreFabricSalonCompany* company);
   bool IsShown(int companyId) const;
 
   engine::Ref<Ads::AdsController> _adsController;
@@ -116,8 +113,8 @@ class StoreFabricSalonScreen : public engine::Behaviour, public di::IInjectable 
   SignalBusLogic::SignalSubscription _specialistPurchased;
   base::Event<bool>::Id _rewardedReadyId = 0;
   base::Event<>::Id _languageChangedId = 0;
-  base::Event<>::Id _badgeListenerId = 0;
-  engine::Ref<Companies::MyStoreFabricSalonCompany> _badgeSource;
+  // The shown business's badge, which it may change after this screen saw a balance.
+  BadgeWatch _badgeWatch;
 };
 
 }  // namespace Screens

@@ -1,7 +1,9 @@
 // The ad controller with its rewarded-ad registry, the overlay that draws a full-screen ad above
 // every other canvas, the tap booster, and the registration of every rewarded button.
 #include "companies/catalog/business_info_screen.h"
+#include "companies/clothing_holding/clothing_holding_screen.h"
 #include "companies/portfolio/my_companies.h"
+#include "companies/space_agency/space_agency_screen.h"
 #include "companies/store_fabric_salon/store_fabric_salon_screen.h"
 #include "core/shell/menu_screen.h"
 #include "economy/income/income.h"
@@ -153,6 +155,17 @@ void BuildRewardedButtons(MainSceneParts& parts) {
     Register(*ads, screen->_raiseIncomeButton.get(), P::StoreFabricSalonIncomeBooster, screen,
              &Screens::StoreFabricSalonScreen::OnAdCompleteIncreaseIncome);
   }
+  const auto registerStaged = [&](Screens::StagedBusinessScreen* screen, std::string_view skip,
+                                  std::string_view booster) {
+    if (!screen) return;
+    Register(*ads, screen->_skipButton.get(), skip, screen, &Screens::StagedBusinessScreen::OnAdComplete);
+    Register(*ads, screen->_raiseIncomeButton.get(), booster, screen,
+             &Screens::StagedBusinessScreen::OnAdCompleteIncreaseIncome);
+  };
+  registerStaged(parts.scene->FindObjectOfType<Screens::ClothingHoldingScreen>(true), P::ClothingHoldingSkipUpgrade,
+                 P::ClothingHoldingIncomeBooster);
+  registerStaged(parts.scene->FindObjectOfType<Screens::SpaceAgencyScreen>(true), P::SpaceAgencySkipUpgrade,
+                 P::SpaceAgencyIncomeBooster);
   if (Screens::BusinessInfoScreen* info = parts.businessScreens.businessInfoScreen)
     Register(*ads, info->_sellBusinessForADButton.get(), P::SellBusinessFullPrice, info,
              &Screens::BusinessInfoScreen::OnAdCompleteSellCompanyFullPrice);

@@ -8,6 +8,7 @@
 #include "companies/catalog/business_info_screen.h"
 #include "companies/catalog/start_new_business_screen.h"
 #include "companies/catalog/type_variant_screen.h"
+#include "companies/mergers/type_merge_screen.h"
 #include "core/shell/menu_screen.h"
 #include "platform/localization/localization.h"
 #include "platform/ui/canvas.h"
@@ -271,6 +272,11 @@ void BuildBusinessCatalog(MainSceneParts& parts) {
       &BuildPurchaseScreen<Screens::TypeTwoVariantsScreen>(parts, "TypeTwoVariantsScreen", 2, catalog);
   screens.typeThreeVariantsScreen =
       &BuildPurchaseScreen<Screens::TypeThreeVariantsScreen>(parts, "TypeThreeVariantsScreen", 3, catalog);
+  // The mergers' purchase: a name and the merged business's price, without a random name.
+  screens.typeMergeScreen = &BuildPurchaseScreen<Screens::TypeMergeScreen>(parts, "TypeMergeScreen", 0, catalog);
+  if (engine::GameObject* random = screens.typeMergeScreen->gameObject().Find("Panel/RandomNameButton"))
+    random->SetActive(false);
+  screens.typeMergeScreen->_randomNameButton = nullptr;
   screens.businessInfoScreen = &BuildInfoPanel(parts);
 }
 

@@ -90,26 +90,20 @@ void BuildSlotsRow(engine::GameObject& root, Companies::MyCompanies& portfolio) 
   shopSlot.gameObject().SetActive(false);
 }
 
-void BuildActionButtons(MainSceneParts& parts, engine::GameObject& root, Companies::MyCompanies& portfolio) {
+void BuildActionButtons(engine::GameObject& root, Companies::MyCompanies& portfolio) {
   ui::Button& start = MakeButton(root, "StartBusinessButton", {{0, 1}, {40, -570}, {640, 150}, {0, 1}}, "",
                                  palette::Green, 50);
   LocalizeLabel(start, "Businesses.Main.NewBusiness");
-  engine::Ref<engine::GameObject> catalog;
-  if (parts.businessScreens.catalogScreen) catalog = &parts.businessScreens.catalogScreen->gameObject();
-  start.onClick.AddListener([catalog] {
-    if (catalog) catalog->SetActive(true);
-  });
   ui::Text* newCounter = nullptr;
   portfolio._startNewBusinessNotificationIcon = &MakeCountBadge(start.gameObject(), newCounter).gameObject();
   portfolio._newBusinessNotificationCounter = newCounter;
   portfolio._startBusinessButton = &start.gameObject();
 
-  // Mergers join later: both sizes are there, neither takes a tap yet.
+  // The companies tab (the mergers' builder) wires these buttons.
   ui::Button& mergersSmall =
       MakeButton(root, "BusinessMergersButtonSmall", {{1, 1}, {-40, -570}, {300, 150}, {1, 1}}, "",
                  palette::PanelLight, 40);
   LocalizeLabel(mergersSmall, "Businesses.Main.Mergers");
-  mergersSmall.SetInteractable(false);
   ui::Text* mergeCounter = nullptr;
   portfolio._mergeNotificationIcon = &MakeCountBadge(mergersSmall.gameObject(), mergeCounter).gameObject();
   portfolio._mergeNotificationCounter = mergeCounter;
@@ -118,7 +112,6 @@ void BuildActionButtons(MainSceneParts& parts, engine::GameObject& root, Compani
       MakeButton(root, "BusinessMergersButtonLarge", {{0.5f, 1}, {0, -570}, {1000, 150}, {0.5f, 1}}, "",
                  palette::PanelLight, 44);
   LocalizeLabel(mergersLarge, "Businesses.Main.Mergers");
-  mergersLarge.SetInteractable(false);
   portfolio._businessMergersButtonLarge = &mergersLarge.gameObject();
 }
 
@@ -172,7 +165,7 @@ void BuildBusinessesTab(MainSceneParts& parts) {
   auto& portfolio = parts.scene->CreateGameObject("MyCompanies").AddComponent<Companies::MyCompanies>();
   BuildIncomeHeader(root, portfolio);
   BuildSlotsRow(root, portfolio);
-  BuildActionButtons(parts, root, portfolio);
+  BuildActionButtons(root, portfolio);
   BuildBusinessList(root, portfolio);
   portfolio._slotsPopUp = &BuildSlotsPopUp(parts);
 

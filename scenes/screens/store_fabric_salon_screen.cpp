@@ -5,11 +5,10 @@
 
 #include "companies/store_fabric_salon/store_fabric_salon_screen.h"
 
-#include "companies/catalog/business_info_screen.h"
 #include "companies/store_fabric_salon/my_store_fabric_salon_company.h"
-#include "economy/wallet/player_wallet.h"
 #include "scenes/build/ui_builder.h"
 #include "scenes/main_scene_parts.h"
+#include "scenes/screens/business_screen_parts.h"
 
 namespace scenes {
 
@@ -27,15 +26,7 @@ constexpr const char* kOpenNewPointKey = "Businesses.StoreFabricSalon.OpenNewPoi
 constexpr const char* kSkipTimerKey = "Businesses.StoreFabricSalon.SkipTimer";
 constexpr const char* kUpgradingKey = "Businesses.StoreFabricSalon.Upgrading";
 
-constexpr Place Top(float y, engine::Vector2 size) { return {{0.5f, 1}, {0, y}, size, {0.5f, 1}}; }
 constexpr Place Bottom(float y, engine::Vector2 size) { return {{0.5f, 0}, {0, y}, size, {0.5f, 0}}; }
-
-ui::Image& MakeDecoration(engine::GameObject& parent, const std::string& name, const Place& place,
-                          engine::Color color, const std::string& sprite = "") {
-  ui::Image& image = MakeImage(parent, name, place, color, sprite);
-  image.raycastTarget = false;
-  return image;
-}
 
 // A red disc in the top-right corner of its parent.
 ui::Image& MakeCornerBadge(engine::GameObject& parent, const std::string& count) {
@@ -139,28 +130,8 @@ void BuildUpgradeArea(engine::GameObject& root, Screens::StoreFabricSalonScreen&
 engine::Prefab RowTemplate() {
   return engine::Prefab{
       "StoreFabricSalonRow", [](engine::GameObject& root) {
-        root.rectTransform()->sizeDelta = {1000, 220};
-        ui::Image& card = root.AddComponent<ui::Image>();
-        card.SetColor(palette::Panel);
-        ui::Button& button = root.AddComponent<ui::Button>();
-        button.targetGraphic = &card;
-
         auto& company = root.AddComponent<Companies::MyStoreFabricSalonCompany>();
-        company._button = &button;
-        company._companyImage = &MakeIcon(root, "Icon", {{0, 0.5f}, {30, 0}, {170, 170}, {0, 0.5f}},
-                                          palette::PanelLight, "");
-        // Name and kind on one line each, cut when too long for the card.
-        ui::Text& name = MakeText(root, "Name", {{0, 1}, {230, -26}, {560, 64}, {0, 1}}, "", 46,
-                                  palette::TextLight, ui::TextAnchor::MiddleLeft);
-        name.bold = true;
-        name.wrap = false;
-        company._name = &name;
-        company._companyType = &MakeText(root, "Type", {{0, 1}, {230, -92}, {560, 48}, {0, 1}}, "", 34,
-                                         palette::TextDim, ui::TextAnchor::MiddleLeft);
-        company._companyType->wrap = false;
-        company._incomePerHour = &MakeText(root, "IncomePerHour", {{0, 0}, {230, 26}, {330, 60}, {0, 0}}, "",
-                                           44, palette::Gold, ui::TextAnchor::MiddleLeft);
-        company._incomePerHour->wrap = false;
+        BuildBusinessRowCard(root, company, 330);
 
         // Shown while an upgrade runs: a timer, its filling bar and a caption.
         engine::GameObject& upgrading = MakeRect(root, "Upgrading", {{0, 0}, {580, 20}, {240, 72}, {0, 0}});
@@ -172,18 +143,6 @@ engine::Prefab RowTemplate() {
         Localize(caption, kUpgradingKey);
         company._upgradingGroup = &upgrading;
         upgrading.SetActive(false);
-
-        ui::Button& specialist =
-            MakeButton(root, "SpecialistButton", {{1, 0.5f}, {-30, -14}, {140, 140}, {1, 0.5f}}, "",
-                       palette::PanelLight);
-        company._specialistAvatar = &MakeDecoration(
-            specialist.gameObject(), "Avatar", {{0.5f, 0.5f}, {0, 0}, {124, 124}}, engine::Color::White());
-        company._specialistButton = &specialist;
-        specialist.gameObject().SetActive(false);
-
-        ui::Image& badge = MakeCornerBadge(root, "1");
-        company._notifiacationIcon = &badge;
-        company._notificationText = badge.gameObject().Find("Count")->GetComponent<ui::Text>();
       }};
 }
 
@@ -194,31 +153,9 @@ std::unique_ptr<Companies::StoreFabricSalonFamily> BuildStoreFabricSalonScreen(M
   engine::GameObject& root = canvas.gameObject();
   auto& screen = root.AddComponent<Screens::StoreFabricSalonScreen>();
 
-  // The background catches every tap that misses the controls, so nothing beneath reacts.
-  // The kind's backdrop; its sprite is set with the business shown.
-  ui::Image& background = MakeFill(root, "Background").AddComponent<ui::Image>();
-  background.SetColor(palette::Background);
-  screen._backgroundImage = &background;
-
-  ui::Text& balance = MakeText(root, "BalanceText", Top(-24, {640, 84}), "", 60, palette::Gold);
-  if (PlayerWallet* wallet = parts.installer._wallet) wallet->_balanceTexts.emplace_back(&balance);
-
-  engine::Ref<engine::GameObject> infoPanel;
-  if (Screens::BusinessInfoScreen* info = parts.businessScreens.businessInfoScreen)
-    infoPanel = &info->gameObject();
-  ui::Button& back = MakeIconButton(root, "BackButton", {{0, 1}, {40, -30}, {110, 110}, {0, 1}}, "Icons/Back");
-  back.onClick.AddListener([self = engine::Ref<engine::GameObject>(&root), infoPanel] {
-    if (infoPanel) infoPanel->SetActive(false);
-    if (self) self->SetActive(false);
-  });
-  ui::Button& info = MakeButton(root, "InfoButton", {{1, 1}, {-40, -30}, {110, 110}, {1, 1}}, "",
-                                palette::PanelLight);
-  info.GetComponent<ui::Image>()->SetSprite("Icons/Info");
-  info.onClick.AddListener([infoPanel] {
-    if (infoPanel) infoPanel->SetActive(true);
-  });
-  info.gameObject().SetActive(static_cast<bool>(infoPanel));
-  screen._infoButton = &info;
+  const BusinessScreenFrame frame = BuildBusinessScreenFrame(parts, root);
+  screen._backgroundImage = frame.background;
+  screen._infoButton = frame.infoButton;
 
   BuildHeader(root, screen);
   BuildUpgradeArea(root, screen);

@@ -12,6 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "companies/clothing_holding/clothing_holding_config.h"
+#include "companies/portfolio/my_companies.h"
+#include "core/money/money_movement.h"
+#include "core/signals/signal_bus.h"
+#include "core/signals/signal_names.h"
+#include "platform/engine/resources.h"
 #include "tests/support/harness.h"
 #include "tests/support/processes.h"
 
@@ -269,6 +275,74 @@ TEST(GameProcessAds, ATimedInterstitialThatShowedOffersItsRewardOnce) {
     std::string output;
     EXPECT_EQ(game.RunScript("ads.txt", c.script, {"--headless", "--fast"}, {}, output), c.exit) << output;
     EXPECT_DOUBLE_EQ(game.Read("PlayerBalance").value("Balance", -1.0), c.balance) << c.mediation;
+  }
+}
+
+// ---- A staged business and the mergers ----------------------------------------------------
+
+// A save folder with a clothing brand at level 1 and the money for its first stage: invested in,
+// completed after its minutes, saved with its payment; the mergers screen opens with none possible.
+TEST(GameProcessStaged, AClothingBrandInvestsAndTheMergersScreenOpens) {
+  Game game;
+  float price = 0;
+  {
+    testsupport::GameHarness seed(testsupport::HarnessOptions{.saveDir = game.saves.Path().string()});
+    ASSERT_TRUE(seed.BootToMain());
+    const auto config = engine::Resources::Load<Companies::ClothingHoldingConfig>("Businesses/ClothingBrand");
+    ASSERT_NE(config, nullptr);
+    price = config->UpgradeBusinessInfo.at(0).UpgradePrice;
+    seed.FindObjectOfType<Companies::MyCompanies>()->Initialize(config.get(), "Seeded Threads", 0);
+    SignalBusLogic::SignalBus<Services::MoneyMovementArgs>::Fire(
+        SignalBusLogic::SignalNames::CHANGE_CURRENCY_VALUE,
+        Services::MoneyMovementCatalog::Immediate(price + 1000, Services::MoneyMovementCatalog::TypeReward, "seed"));
+    seed.Quit();
+  }
+  std::filesystem::remove(game.saves.Path() / "analytics.jsonl");
+  const auto events = [&](const std::string& name) {
+    std::vector<nlohmann::json> found;
+    std::ifstream in(game.saves.Path() / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) {
+      const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+      if (!event.is_discarded() && event.value("name", "") == name) found.push_back(event["params"]);
+    }
+    return found;
+  };
+  std::string output;
+  ASSERT_EQ(game.RunScript("invest.txt",
+                           "click TabBar/Dock/Panel/BusinessesTab\nwait 0.5\n"
+                           "click BusinessesCanvas/BusinessList/Content/ClothingHoldingRow\n"
+                           "click ClothingHoldingScreen/InvestButton\nadvance-clock 2401\nwait 1\nquit\n",
+                           {"--headless", "--fast"}, {}, output),
+            0)
+      << output;
+  const nlohmann::json saved = game.Read("ClothingHoldingData");
+  ASSERT_EQ(saved["ClothingHoldingData"].size(), 1u) << saved.dump();
+  EXPECT_EQ(saved["ClothingHoldingData"][0]["BusinessData"]["CompanyLevel"], 2);
+  std::vector<nlohmann::json> upgrades;
+  for (const nlohmann::json& movement : events("money_movement"))
+    if (movement.value("type", "") == "upgrade") upgrades.push_back(movement);
+  ASSERT_EQ(upgrades.size(), 1u);
+  EXPECT_DOUBLE_EQ(upgrades[0].value("amount", 0.0), -price);
+
+  // No merger is possible: the mergers screen says so and no card's button takes a tap.
+  ASSERT_EQ(game.RunScript("mergers.txt",
+                           "click TabBar/Dock/Panel/BusinessesTab\nwait 0.5\n"
+                           "click BusinessesCanvas/BusinessMergersButtonSmall\nwait 0.5\nquit\n",
+                           {"--headless", "--fast"}, {}, output),
+            0)
+      << output;
+  const auto opened = events("mergers_screen_opened");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0]["mergers_available"], 0);
+  EXPECT_EQ(opened[0]["businesses_count"], 1);
+  for (int card = 1; card <= 4; ++card) {
+    EXPECT_EQ(game.RunScript("card.txt",
+                             "click TabBar/Dock/Panel/BusinessesTab\nwait 0.5\n"
+                             "click BusinessesCanvas/BusinessMergersButtonSmall\n"
+                             "click MergersScreen/Cards/Card" + std::to_string(card) + "/BusinessMergersButton\n",
+                             {"--headless", "--fast"}, {}, output),
+              1)
+        << card << output;
   }
 }
 

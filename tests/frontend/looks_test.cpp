@@ -92,10 +92,15 @@ class Looks : public ::testing::Test {
   const frontend::SpriteArtBook& Art() const { return renderer_->art(); }
   const frontend::Fonts& Fonts() const { return renderer_->fonts(); }
 
-  // A fresh game in its main scene, in place of the one before.
-  bool NewGame() {
+  // A fresh game in its main scene, in place of the one before; with `seed`, on a save folder
+  // that starts with that folder's files.
+  bool NewGame(const std::string& seed = "") {
     game_.reset();
-    game_ = std::make_unique<testsupport::GameHarness>();
+    saves_ = std::make_unique<testsupport::TempDir>();
+    if (!seed.empty())
+      for (const auto& file : std::filesystem::directory_iterator(seed))
+        std::filesystem::copy_file(file.path(), saves_->Path() / file.path().filename());
+    game_ = std::make_unique<testsupport::GameHarness>(testsupport::HarnessOptions{.saveDir = saves_->Path().string()});
     return game_->BootToMain();
   }
   testsupport::GameHarness& Game() { return *game_; }
@@ -105,6 +110,7 @@ class Looks : public ::testing::Test {
   }
 
  private:
+  std::unique_ptr<testsupport::TempDir> saves_;
   std::unique_ptr<testsupport::GameHarness> game_;
   ImGuiContext* context_ = nullptr;
   std::unique_ptr<frontend::Renderer> renderer_;
@@ -258,10 +264,15 @@ struct Screen {
 
 class GalleryLooks : public Looks, public ::testing::WithParamInterface<int> {
  protected:
-  // Plays the gallery's script in a fresh game started in the language, looking at each screen.
+  // Plays the gallery's scripts, each in a fresh game started in the language, looking at each screen.
   std::map<std::string, Screen> Play(int languageId) {
+    std::map<std::string, Screen> screens = Play(languageId, "gallery.script", "");
+    screens.merge(Play(languageId, "gallery-staged.script", std::string(GM_SOURCE_DIR) + "/scripts/gallery-staged"));
+    return screens;
+  }
+  std::map<std::string, Screen> Play(int languageId, const std::string& script, const std::string& seed) {
     std::map<std::string, Screen> screens;
-    if (!NewGame()) {
+    if (!NewGame(seed)) {
       ADD_FAILURE() << "the game did not start";
       return screens;
     }
@@ -272,13 +283,16 @@ class GalleryLooks : public Looks, public ::testing::WithParamInterface<int> {
     }
     switcher->SetLocalization(languageId);
     Game().Frames(1);
-    const std::string source = ReadFile(std::string(GM_SOURCE_DIR) + "/scripts/gallery.script");
+    const std::string source = ReadFile(std::string(GM_SOURCE_DIR) + "/scripts/" + script);
     std::vector<app::ScriptAction> actions;
     std::string error;
     EXPECT_TRUE(app::ParseScript(source, actions, error)) << error;
     app::ScriptRunner runner(Game().Host(), std::cout, [&](const std::string& file, std::string&) {
       const std::string language = loc::Localization::Current().CurrentLanguage();
       screens[file] = {language, Look(file + " in " + language)};
+      for (engine::Scene* scene : Game().Engine().Scenes().LoadedScenes())
+        for (auto* company : scene->FindObjectsOfType<Companies::MyCompany>())
+          if (!company->CompanyName.empty()) playerNames.insert(company->CompanyName);
       CheckNameFields();
       return true;
     });
@@ -393,6 +407,7 @@ class GalleryLooks : public Looks, public ::testing::WithParamInterface<int> {
         const auto it = reference->second.texts.find(path);
         if (it == reference->second.texts.end() || it->second != text || !HasLetter(text) || Named(text) ||
             StorePrice(text) ||
+            IsAmount(text) ||
             std::any_of(same.begin(), same.end(), [&](const std::string& entry) {
               const std::string literal = entry.substr(0, entry.find('{'));
               return !literal.empty() && text.starts_with(literal);
@@ -403,11 +418,15 @@ class GalleryLooks : public Looks, public ::testing::WithParamInterface<int> {
     }
   }
 
-  bool Named(const std::string& text) {
-    for (engine::Scene* scene : Game().Engine().Scenes().LoadedScenes())
-      for (auto* company : scene->FindObjectsOfType<Companies::MyCompany>())
-        if (!company->CompanyName.empty() && text.find(company->CompanyName) != std::string::npos) return true;
-    return false;
+  // Holds a name the player gave a business in one of the games played.
+  bool Named(const std::string& text) const {
+    return std::any_of(playerNames.begin(), playerNames.end(),
+                       [&](const std::string& name) { return text.find(name) != std::string::npos; });
+  }
+  // An amount with its metric suffix ("$6.00B"), the same in every language.
+  static bool IsAmount(const std::string& text) {
+    static const std::regex amount(R"(^-?\$?[0-9][0-9.,]*[KMBT]?$)");
+    return std::regex_match(text, amount);
   }
 
   // The store's own price texts ("4.99 USD"), the same in every language.
@@ -431,6 +450,7 @@ class GalleryLooks : public Looks, public ::testing::WithParamInterface<int> {
   }
 
   Findings found;
+  std::set<std::string> playerNames;  // the business names of every game played
 };
 
 std::string Lines(const std::vector<std::string>& lines) {

@@ -1,0 +1,36 @@
+#pragma once
+// What every business kind's screen and row share in the main scene: the screen's frame (the
+// kind's backdrop, the balance, the back and info buttons) and the row's card in the portfolio's
+// list (icon, name, kind, income, specialist, badge).
+#include <string>
+
+#include "platform/engine/object.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/selectable.h"
+#include "scenes/build/ui_builder.h"
+
+namespace Companies {
+class MyCompany;
+}
+
+namespace scenes {
+
+struct MainSceneParts;
+
+// Centred at the top of its parent, `y` below it.
+constexpr build::Place Top(float y, engine::Vector2 size) { return {{0.5f, 1}, {0, y}, size, {0.5f, 1}}; }
+// An image that catches no taps.
+ui::Image& MakeDecoration(engine::GameObject& parent, const std::string& name, const build::Place& place,
+                          engine::Color color, const std::string& sprite = "");
+
+struct BusinessScreenFrame {
+  ui::Image* background = nullptr;  // its sprite is set with the business shown
+  ui::Button* infoButton = nullptr;
+};
+// The frame of a business screen on its canvas's object: the backdrop catches every tap that
+// misses the controls; back hides the screen and the info panel, info shows the panel.
+BusinessScreenFrame BuildBusinessScreenFrame(MainSceneParts& parts, engine::GameObject& root);
+// The row's card around the business component: the whole card opens its screen.
+void BuildBusinessRowCard(engine::GameObject& root, Companies::MyCompany& company, float incomeWidth);
+
+}  // namespace scenes
