@@ -33,10 +33,6 @@
 
 namespace {
 
-// Until the shop screen joins the scene, the paths through it cannot be played.
-#define REQUIRE_SHOP(game) \
-  if (!(game).HasShop()) GTEST_SKIP() << "the scene has no shop yet"
-
 using IAP::Configs::SpecialistType;
 using IAP::UI::SpecialistInfoPopup;
 using IAP::UI::SpecialistOfferPopup;
@@ -84,7 +80,6 @@ struct Game {
   IAP::IAPController& Controller() { return *h.FindObjectOfType<IAP::IAPController>(); }
   SpecialistOfferPopup& Offer() { return *h.FindObjectOfType<SpecialistOfferPopup>(); }
   IAP::UI::IAPShopUI& Shop() { return *h.FindObjectOfType<IAP::UI::IAPShopUI>(); }
-  bool HasShop() { return h.FindObjectOfType<IAP::UI::IAPShopUI>() != nullptr; }
 
   static std::shared_ptr<const IAP::Configs::IAPPermanentBoostsConfig> Card(const std::string& asset) {
     return std::dynamic_pointer_cast<const IAP::Configs::IAPPermanentBoostsConfig>(
@@ -155,7 +150,6 @@ TEST(Popups, ADismissedCardPopupSnoozesForADayAcrossRestarts) {
   ASSERT_TRUE(game.Start(true));
   game.h.Play(181);
   EXPECT_TRUE(game.Shown(kCardPopup));
-  REQUIRE_SHOP(game);
   ASSERT_TRUE(game.h.Click(std::string(kCardPopup) + "/Panel/BuyButton")) << game.h.LastError();
   EXPECT_FALSE(game.Shown(kCardPopup));
   EXPECT_TRUE(game.Shop().gameObject().activeSelf());
@@ -206,11 +200,9 @@ TEST(Popups, TheNoAdsButtonShowsOnlyWhileNoAdsIsNotOwned) {
   Game game;
   ASSERT_TRUE(game.Start());
   ASSERT_TRUE(game.Shown("HudCanvas/NoAdsButton"));
-  if (game.HasShop()) {
-    ASSERT_TRUE(game.h.Click("HudCanvas/NoAdsButton")) << game.h.LastError();
-    EXPECT_TRUE(game.Shop().gameObject().activeSelf());
-    game.Shop().gameObject().SetActive(false);
-  }
+  ASSERT_TRUE(game.h.Click("HudCanvas/NoAdsButton")) << game.h.LastError();
+  EXPECT_TRUE(game.Shop().gameObject().activeSelf());
+  game.Shop().gameObject().SetActive(false);
   game.Resolve<IAP::IAPNoAdsState>().MarkAsPurchased();
   EXPECT_FALSE(game.Shown("HudCanvas/NoAdsButton"));
 }
@@ -220,7 +212,6 @@ TEST(Popups, TheAdControllerShowsTheNoAdsPopupWhichLeadsToTheShop) {
   ASSERT_TRUE(game.Start());
   engine::GameObject* popup = game.h.FindObjectOfType<Ads::AdsController>()->_buyNoAdsPopUp;
   ASSERT_NE(popup, nullptr);
-  REQUIRE_SHOP(game);
   popup->SetActive(true);
   ASSERT_TRUE(game.h.Click("UpsellPopupsCanvas/BuyNoAdsPopUp/Panel/ShopButton")) << game.h.LastError();
   EXPECT_FALSE(popup->activeSelf());
@@ -267,8 +258,7 @@ TEST_P(OfferEnd, ARefusalStartsADayOfCooldownForThatSpecialistOnly) {
   if (c.end == OfferEndCase::Close) {
     ASSERT_TRUE(game.h.Click(std::string(kOfferPopup) + "/Panel/CloseButton")) << game.h.LastError();
   } else {
-    REQUIRE_SHOP(game);
-    ASSERT_TRUE(game.h.Click(std::string(kOfferPopup) + "/Panel/BuyButton")) << game.h.LastError();
+      ASSERT_TRUE(game.h.Click(std::string(kOfferPopup) + "/Panel/BuyButton")) << game.h.LastError();
     EXPECT_FALSE(game.Offer().IsOpened());
     EXPECT_TRUE(game.Shop().gameObject().activeSelf());
     EXPECT_EQ(game.Events("specialist_popup_buy_clicked").size(), 1u);
@@ -311,7 +301,6 @@ INSTANTIATE_TEST_SUITE_P(Popups, OfferEnd,
 TEST(Popups, TheShowNumberCountsOffersAcrossLaunches) {
   Game game(kSpecialistsOn);
   ASSERT_TRUE(game.Start());
-  REQUIRE_SHOP(game);
   for (int launch = 1; launch <= 3; ++launch) {
     if (launch > 1) ASSERT_TRUE(game.Start(true));
     game.Offer().TryShow(SpecialistType::Engineer, "real_estate", "real_estate_purchased", true);
