@@ -75,4 +75,13 @@ void BuildBusinessRowCard(engine::GameObject& root, Companies::MyCompany& compan
   company._notificationText = badge.gameObject().Find("Count")->GetComponent<ui::Text>();
 }
 
+SpecialistButtonParts BuildScreenSpecialistButton(engine::GameObject& root, float y) {
+  ui::Button& button = MakeButton(root, "SpecialistButton", {{0, 1}, {50, y}, {150, 150}, {0, 1}}, "",
+                                  palette::PanelLight);
+  ui::Image& icon = MakeDecoration(button.gameObject(), "SpecialistIcon", {{0.5f, 0.5f}, {0, 0}, {134, 134}},
+                                   engine::Color::White());
+  button.gameObject().SetActive(false);
+  return {&button, &icon};
+}
+
 }  // namespace scenes

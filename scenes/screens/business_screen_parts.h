@@ -30,6 +30,13 @@ struct BusinessScreenFrame {
 // The frame of a business screen on its canvas's object: the backdrop catches every tap that
 // misses the controls; back hides the screen and the info panel, info shows the panel.
 BusinessScreenFrame BuildBusinessScreenFrame(MainSceneParts& parts, engine::GameObject& root);
+struct SpecialistButtonParts {
+  ui::Button* button = nullptr;
+  ui::Image* icon = nullptr;  // the owned specialist's avatar
+};
+// A business screen's specialist button at the left edge, `y` below the top, hidden until the
+// kind's specialist is owned; its bubble opens to its right, where there is room.
+SpecialistButtonParts BuildScreenSpecialistButton(engine::GameObject& root, float y);
 // The row's card around the business component: the whole card opens its screen.
 void BuildBusinessRowCard(engine::GameObject& root, Companies::MyCompany& company, float incomeWidth);
 

@@ -36,12 +36,9 @@ void BuildHeader(engine::GameObject& root, Screens::StagedBusinessScreen& screen
   income.bold = true;
   screen._incomePerHourText = &income;
 
-  ui::Button& specialist = MakeButton(root, "SpecialistButton", {{1, 1}, {-50, -200}, {150, 150}, {1, 1}}, "",
-                                      palette::PanelLight);
-  screen._specialistIcon = &MakeDecoration(specialist.gameObject(), "SpecialistIcon",
-                                           {{0.5f, 0.5f}, {0, 0}, {134, 134}}, engine::Color::White());
-  screen._specialistButton = &specialist;
-  specialist.gameObject().SetActive(false);
+  const SpecialistButtonParts specialist = BuildScreenSpecialistButton(root, -200);
+  screen._specialistButton = specialist.button;
+  screen._specialistIcon = specialist.icon;
 }
 
 // The bar with its points, each with its name below, evenly spaced over the bar.

@@ -80,12 +80,9 @@ void BuildHeader(engine::GameObject& root, Screens::StoreFabricSalonScreen& scre
   screen._incomePerHourText = &income;
 
   // Shown only with the kind's specialist; the avatar is the owned specialist's.
-  ui::Button& specialist = MakeButton(root, "SpecialistButton", {{1, 1}, {-50, -430}, {150, 150}, {1, 1}}, "",
-                                      palette::PanelLight);
-  screen._specialistIcon = &MakeDecoration(specialist.gameObject(), "SpecialistIcon",
-                                           {{0.5f, 0.5f}, {0, 0}, {134, 134}}, engine::Color::White());
-  screen._specialistButton = &specialist;
-  specialist.gameObject().SetActive(false);
+  const SpecialistButtonParts specialist = BuildScreenSpecialistButton(root, -430);
+  screen._specialistButton = specialist.button;
+  screen._specialistIcon = specialist.icon;
 }
 
 void BuildUpgradeArea(engine::GameObject& root, Screens::StoreFabricSalonScreen& screen) {
