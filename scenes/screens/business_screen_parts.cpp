@@ -75,6 +75,18 @@ void BuildBusinessRowCard(engine::GameObject& root, Companies::MyCompany& compan
   company._notificationText = badge.gameObject().Find("Count")->GetComponent<ui::Text>();
 }
 
+RewardedOfferParts BuildRewardedOffers(engine::GameObject& root, float skipY, float raiseIncomeY,
+                                       const char* skipKey) {
+  ui::Button& skip = MakeButton(root, "SkipButton", Top(skipY, {760, 170}), "", palette::Gold, 46);
+  LocalizeLabel(skip, skipKey);
+  MarkAsAd(skip);
+  skip.gameObject().SetActive(false);
+  ui::Button& boost = MakeButton(root, "RaiseIncomeButton", Top(raiseIncomeY, {760, 150}), "", palette::Boost, 44);
+  MarkAsAd(boost);
+  boost.gameObject().SetActive(false);
+  return {&skip, &boost, boost.gameObject().Find("Label")->GetComponent<ui::Text>()};
+}
+
 SpecialistButtonParts BuildScreenSpecialistButton(engine::GameObject& root, float y) {
   ui::Button& button = MakeButton(root, "SpecialistButton", {{0, 1}, {50, y}, {150, 150}, {0, 1}}, "",
                                   palette::PanelLight);

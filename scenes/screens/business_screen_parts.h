@@ -37,6 +37,16 @@ struct SpecialistButtonParts {
 // A business screen's specialist button at the left edge, `y` below the top, hidden until the
 // kind's specialist is owned; its bubble opens to its right, where there is room.
 SpecialistButtonParts BuildScreenSpecialistButton(engine::GameObject& root, float y);
+struct RewardedOfferParts {
+  ui::Button* skip = nullptr;
+  ui::Button* raiseIncome = nullptr;
+  ui::Text* raiseIncomeText = nullptr;
+};
+// A business screen's two rewarded offers, each marked as an ad and hidden until an ad is ready:
+// the skip of the running upgrade (`skipY` below the top, labelled by `skipKey`) and the raise of
+// the income below it.
+RewardedOfferParts BuildRewardedOffers(engine::GameObject& root, float skipY, float raiseIncomeY,
+                                       const char* skipKey);
 // The row's card around the business component: the whole card opens its screen.
 void BuildBusinessRowCard(engine::GameObject& root, Companies::MyCompany& company, float incomeWidth);
 

@@ -114,16 +114,10 @@ void BuildButtons(engine::GameObject& root, Screens::StagedBusinessScreen& scree
   screen._investButton = &invest;
   screen._notificationIcon = &MakeBadge(invest.gameObject(), "Badge", {{1, 1}, {-10, -10}, {64, 64}, {1, 1}}, "!");
 
-  ui::Button& skip = MakeButton(root, "SkipButton", Top(-1500, {760, 170}), "", palette::Gold, 46);
-  LocalizeLabel(skip, kSkipKey);
-  MarkAsAd(skip);
-  screen._skipButton = &skip;
-  skip.gameObject().SetActive(false);
-  ui::Button& boost = MakeButton(root, "RaiseIncomeButton", Top(-1700, {760, 150}), "", palette::Boost, 44);
-  MarkAsAd(boost);
-  screen._raiseIncomeText = boost.gameObject().Find("Label")->GetComponent<ui::Text>();
-  screen._raiseIncomeButton = &boost;
-  boost.gameObject().SetActive(false);
+  const RewardedOfferParts offers = BuildRewardedOffers(root, -1500, -1700, kSkipKey);
+  screen._skipButton = offers.skip;
+  screen._raiseIncomeButton = offers.raiseIncome;
+  screen._raiseIncomeText = offers.raiseIncomeText;
 }
 
 }  // namespace

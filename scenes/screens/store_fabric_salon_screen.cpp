@@ -110,17 +110,10 @@ void BuildUpgradeArea(engine::GameObject& root, Screens::StoreFabricSalonScreen&
   screen._openNewPointButton = &open;
   screen._notificationIcon = &MakeCornerBadge(open.gameObject(), "!");
 
-  // The rewarded offers, each marked as an ad; hidden until an ad is ready.
-  ui::Button& skip = MakeButton(root, "SkipButton", Top(-1110, {760, 170}), "", palette::Gold, 46);
-  LocalizeLabel(skip, kSkipTimerKey);
-  MarkAsAd(skip);
-  screen._skipButton = &skip;
-  skip.gameObject().SetActive(false);
-  ui::Button& boost = MakeButton(root, "RaiseIncomeButton", Top(-1320, {760, 150}), "", palette::Boost, 44);
-  MarkAsAd(boost);
-  screen._raiseIncomeText = boost.gameObject().Find("Label")->GetComponent<ui::Text>();
-  screen._raiseIncomeButton = &boost;
-  boost.gameObject().SetActive(false);
+  const RewardedOfferParts offers = BuildRewardedOffers(root, -1110, -1320, kSkipTimerKey);
+  screen._skipButton = offers.skip;
+  screen._raiseIncomeButton = offers.raiseIncome;
+  screen._raiseIncomeText = offers.raiseIncomeText;
 }
 
 // The row of one business: the whole card opens its screen.
