@@ -39,10 +39,17 @@ void BuildMainScene(engine::Scene& scene) {
   BuildStore(parts);
   BuildBusinessesTab(parts);  // after the business kinds: it hands them to the portfolio
   BuildMergers(parts);        // after the portfolio: its merger cards and buttons
+  BuildInvestmentsTab(parts);
+  BuildStockMarket(parts);  // the markets after the tab: each adds its section
+  BuildRealEstate(parts);
   BuildShop(parts);
   BuildTabShell(parts);
   BuildLanguageMenu(parts);
   BuildUpsellPopups(parts);
+  BuildOfflineIncomePopup(parts);
+  BuildBalancePopups(parts);
+  BuildQuests(parts);
+  BuildCheatWindow(parts);
   BuildRewardedButtons(parts);
 
   context.AddInstaller([installer](di::Container& c) { installer.InstallBindings(c); });

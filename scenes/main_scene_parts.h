@@ -4,6 +4,7 @@
 // here and defined in its own file under scenes/screens/.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "companies/business_config.h"
@@ -67,6 +68,12 @@ struct BusinessScreensParts {
   Screens::TypeMergeScreen* typeMergeScreen = nullptr;
 };
 
+// The Investments tab's header and sections area (investments_tab.cpp), for the markets' builders.
+struct InvestmentsParts {
+  engine::GameObject* sectionBar = nullptr;  // one button per section
+  engine::GameObject* content = nullptr;     // the sections, one shown at a time
+};
+
 struct MainSceneParts {
   engine::Scene* scene = nullptr;
   std::array<ui::Canvas*, 5> menuCanvases{};  // Investments, Businesses, Income, Items, Profile
@@ -75,6 +82,7 @@ struct MainSceneParts {
   IAP::UI::IAPShopUI* shop = nullptr;  // set by the shop's builder, for the screens that open it
   DIInstallers::BindInstaller installer;
   BusinessScreensParts businessScreens;
+  InvestmentsParts investments;
 };
 
 // ---- feature builder declarations ----
@@ -96,5 +104,22 @@ void BuildShop(MainSceneParts& parts);
 void BuildUpsellPopups(MainSceneParts& parts);
 // After the Businesses tab: the mergers screen, its cards and the companies tab's buttons.
 void BuildMergers(MainSceneParts& parts);
+// The Investments tab's title and section buttons; the markets' builders run after it and each
+// adds its section.
+void BuildInvestmentsTab(MainSceneParts& parts);
+// A section of the Investments tab: its panel (filling the sections area) and its button.
+engine::GameObject& AddInvestmentsSection(MainSceneParts& parts, const std::string& name, const std::string& titleKey);
+// The stock market's section: the listed companies, the detail panel, the holdings and the charts.
+void BuildStockMarket(MainSceneParts& parts);
+// The real estate section: the offers, the owned buildings and the building panel.
+void BuildRealEstate(MainSceneParts& parts);
+// The quest window, its HUD button and the achievements' toasts.
+void BuildQuests(MainSceneParts& parts);
+// The offline-income popup the return shows.
+void BuildOfflineIncomePopup(MainSceneParts& parts);
+// The balance popups, the tickets screen and the buy-tickets popup.
+void BuildBalancePopups(MainSceneParts& parts);
+// The debug cheat window and its tap sequence, when the build's settings enable them.
+void BuildCheatWindow(MainSceneParts& parts);
 
 }  // namespace scenes

@@ -25,6 +25,7 @@
 #include "monetisation/iap/iap_controller.h"
 #include "platform/engine/resources.h"
 #include "platform/localization/localization.h"
+#include "platform/sdk/remote_config/app.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/selectable.h"
@@ -264,10 +265,21 @@ struct Screen {
 
 class GalleryLooks : public Looks, public ::testing::WithParamInterface<int> {
  protected:
-  // Plays the gallery's scripts, each in a fresh game started in the language, looking at each screen.
+  // Plays the gallery's scripts (scripts/gallery/NAME.script, on a save folder seeded from
+  // scripts/gallery/NAME/ when it exists), each in a fresh game started in the language, looking
+  // at each screen.
   std::map<std::string, Screen> Play(int languageId) {
-    std::map<std::string, Screen> screens = Play(languageId, "gallery.script", "");
-    screens.merge(Play(languageId, "gallery-staged.script", std::string(GM_SOURCE_DIR) + "/scripts/gallery-staged"));
+    const std::filesystem::path gallery = std::filesystem::path(GM_SOURCE_DIR) / "scripts" / "gallery";
+    std::vector<std::filesystem::path> scripts;
+    for (const auto& file : std::filesystem::directory_iterator(gallery))
+      if (file.path().extension() == ".script") scripts.push_back(file.path());
+    std::sort(scripts.begin(), scripts.end());
+    std::map<std::string, Screen> screens;
+    for (const std::filesystem::path& script : scripts) {
+      const std::filesystem::path seed = gallery / script.stem();
+      screens.merge(Play(languageId, script.string(), std::filesystem::is_directory(seed) ? seed.string() : ""));
+      sdk::App::Reset();  // a seed's remote values stay for the process otherwise
+    }
     return screens;
   }
   std::map<std::string, Screen> Play(int languageId, const std::string& script, const std::string& seed) {
@@ -283,7 +295,7 @@ class GalleryLooks : public Looks, public ::testing::WithParamInterface<int> {
     }
     switcher->SetLocalization(languageId);
     Game().Frames(1);
-    const std::string source = ReadFile(std::string(GM_SOURCE_DIR) + "/scripts/" + script);
+    const std::string source = ReadFile(script);
     std::vector<app::ScriptAction> actions;
     std::string error;
     EXPECT_TRUE(app::ParseScript(source, actions, error)) << error;
