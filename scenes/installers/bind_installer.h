@@ -37,6 +37,7 @@ class MyProperty;
 class MyCoins;
 class BuildingProperties;
 class CryptoExchange;
+class TrophyView;
 }  // namespace Items
 class InternetChecker;
 namespace DailyRewards {
@@ -71,6 +72,7 @@ class BindInstaller {
   InternetChecker* _internetChecker = nullptr;
   IAP::UI::SpecialistInfoPopup* _specialistInfoPopup = nullptr;
   IAP::UI::SpecialistOfferPopup* _specialistOfferPopup = nullptr;
+  Items::TrophyView* _trophyView = nullptr;
 
   void InstallBindings(di::Container& container) const;
   // The holdings, also as the rent and the dividends that the passive income reads.
