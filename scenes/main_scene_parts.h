@@ -48,9 +48,9 @@ inline constexpr int kUpsellPopupSortingOrder = 60;
 inline constexpr int kSpecialistPopupSortingOrder = 70;
 // The restore popup the profile opens.
 inline constexpr int kRestorePurchasesSortingOrder = 80;
-// The timed interstitial's popups, then a full-screen ad, which covers everything.
 // An achievement's toast, above every screen and popup.
 inline constexpr int kTrophyToastSortingOrder = 850;
+// The timed interstitial's popups, then a full-screen ad, which covers everything.
 inline constexpr int kInterstitialPopupsSortingOrder = 900;
 inline constexpr int kAdOverlaySortingOrder = 1000;
 // While a purchase is open: the blocker over everything the player could tap, then the store's

@@ -44,7 +44,7 @@ void Trophy::SetState(bool achieved, bool setDate) {
   }
 }
 
-void Trophy::OnDestroy() {
+Trophy::~Trophy() {
   if (_languageListener) loc::Localization::Current().LanguageChanged().Remove(_languageListener);
 }
 

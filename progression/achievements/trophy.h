@@ -29,7 +29,8 @@ class Trophy : public engine::Behaviour {
   // setDate: a newly reached card is dated today (local time).
   void SetState(bool achieved, bool setDate);
   void UpdateLocalization();
-  void OnDestroy() override;
+  // Cards under a hidden list are never awake, so the language listener goes with the object itself.
+  ~Trophy() override;
 
   ::TrophyType TrophyType() const { return _config.Type; }
   const GameConfigs::TrophySO& Config() const { return _config; }

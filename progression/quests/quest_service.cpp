@@ -79,8 +79,8 @@ QuestService::QuestService(Clock now, std::optional<QuestData> data, SaveAction 
 QuestService::~QuestService() { Dispose(); }
 
 QuestService::Period QuestService::PeriodOf(QuestPeriod period) {
-  if (period == QuestPeriod::Weekly) return {period, _data.Weekly, _data.WeeklyPeriodId};
-  return {QuestPeriod::Daily, _data.Daily, _data.DailyPeriodId};
+  if (period == QuestPeriod::Weekly) return {_data.Weekly, _data.WeeklyPeriodId};
+  return {_data.Daily, _data.DailyPeriodId};
 }
 
 std::string QuestService::PeriodIdAt(QuestPeriod period, DateTime utc) {

@@ -113,7 +113,6 @@ class QuestService : public di::ITickable, public di::IDisposable {
 
  private:
   struct Period {
-    QuestPeriod period;
     std::vector<ActiveQuestData>& list;
     std::string& id;
   };

@@ -319,7 +319,7 @@ void QuestsButton::Update() {
   if (_changedSinceRefresh) Refresh();
 }
 
-void QuestsButton::OnDestroy() {
+QuestsButton::~QuestsButton() {
   if (_quests && _changedListener) _quests->Changed().Remove(_changedListener);
   if (_button && _clickListener) _button->onClick.RemoveListener(_clickListener);
 }

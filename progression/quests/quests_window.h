@@ -123,7 +123,8 @@ class QuestsButton : public engine::Behaviour, public di::IInjectable {
   void Start() override;
   void OnEnable() override;
   void Update() override;
-  void OnDestroy() override;
+  // The engine outlives the scene; its listener goes with the button even if it never woke.
+  ~QuestsButton() override;
 
   void Open();
   void Refresh();

@@ -145,10 +145,10 @@ void BuildQuestWindow(MainSceneParts& parts) {
   ui::Image& header = MakeImage(window, "Header", {{0.5f, 1}, {0, 0}, {1080, kHeaderHeight}, {0.5f, 1}}, palette::Panel);
   engine::GameObject& h = header.gameObject();
   quests._backButton = &MakeIconButton(h, "BackButton", {{0, 1}, {30, -30}, {120, 120}, {0, 1}}, "Icons/Back");
-  quests._title = &MakeText(h, "Title", {{0, 1}, {180, -30}, {560, 120}, {0, 1}}, "", 56, palette::Gold,
+  quests._title = &MakeText(h, "Title", {{0, 1}, {180, -30}, {580, 120}, {0, 1}}, "", 42, palette::Gold,
                             ui::TextAnchor::MiddleLeft);
   quests._title->bold = true;
-  quests._balance = &MakeText(h, "Balance", {{1, 1}, {-30, -30}, {320, 120}, {1, 1}}, "", 40, palette::TextLight,
+  quests._balance = &MakeText(h, "Balance", {{1, 1}, {-30, -30}, {290, 120}, {1, 1}}, "", 40, palette::TextLight,
                               ui::TextAnchor::MiddleRight);
   quests._reset = &MakeText(h, "Reset", {{0.5f, 0}, {0, 30}, {1000, 90}, {0.5f, 0}}, "", 38, palette::TextDim);
 
@@ -185,12 +185,12 @@ engine::Prefab TrophyCardTemplate() {
                           card._lockSprite = "Icons/Lock";
                           card._image = &MakeIcon(root, "Image", {{0, 0.5f}, {30, 0}, {120, 120}, {0, 0.5f}},
                                                   palette::Gold, "Icons/Lock");
-                          card._title = &MakeText(root, "Title", {{0, 1}, {180, -20}, {560, 60}, {0, 1}}, "", 40,
+                          card._title = &MakeText(root, "Title", {{0, 1}, {180, -20}, {600, 60}, {0, 1}}, "", 36,
                                                   palette::TextLight, ui::TextAnchor::MiddleLeft);
                           card._title->bold = true;
                           card._description = &MakeText(root, "Description", {{0, 0}, {180, 20}, {790, 80}, {0, 0}}, "",
                                                         32, palette::TextDim, ui::TextAnchor::MiddleLeft);
-                          card._date = &MakeText(root, "Date", {{1, 1}, {-30, -20}, {230, 60}, {1, 1}}, "", 32,
+                          card._date = &MakeText(root, "Date", {{1, 1}, {-30, -20}, {190, 60}, {1, 1}}, "", 30,
                                                  palette::Gold, ui::TextAnchor::MiddleRight);
                         }};
 }

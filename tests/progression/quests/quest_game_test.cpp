@@ -149,3 +149,33 @@ TEST(QuestGame, TheFreeRerollNeedsNoAd) {
 }
 
 }  // namespace
+
+namespace {
+
+// The double's button belongs to the ad registry: its click shows the ad at once (no ticket offer),
+// and the ad watched to its end claims the quest twice over.
+TEST(QuestGame, TheDoubleRewardIsPaidAfterItsAdEnds) {
+  testsupport::GameHarness h;
+  SeedQuests(h);
+  h.Boot();
+  h.Engine().SetReachabilityOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  ASSERT_TRUE(h.Host().PlayUntilMainScene(30));
+  h.Play(2);
+  QuestEvents::Report(QuestActionType::Tap, 100);
+  ASSERT_TRUE(h.Click("HudCanvas/QuestsButton")) << h.LastError();
+  h.Frames(1);
+  auto* wallet = h.FindObjectOfType<PlayerWallet>();
+  const double before = wallet->BalanceValue();
+  ASSERT_TRUE(h.Click(std::string(kCard) + "TakeButtons/DoubleButton")) << h.LastError();
+  h.Frames(2);
+  EXPECT_DOUBLE_EQ(wallet->BalanceValue(), before);  // not before the ad's end
+  h.Play(16);
+  ASSERT_TRUE(h.Click("AdOverlayCanvas/Close")) << h.LastError();
+  h.Frames(2);  // the ad's outcome reaches the registry in the next frames
+  EXPECT_DOUBLE_EQ(wallet->BalanceValue(), before + 1000);
+  const auto claimed = testsupport::LoggedEvents(h.SaveDir(), "quest_reward_claimed");
+  ASSERT_EQ(claimed.size(), 1u);
+  EXPECT_EQ(claimed[0]["claim_method"], "ad_x2");
+}
+
+}  // namespace
