@@ -192,4 +192,51 @@ TEST_F(Widgets, TheThreeWindowMenuMovesOnSwipesLongerThanItsDistance) {
   }
 }
 
+TEST_F(Widgets, OneSortButtonShowsActive) {
+  SortingButtons& group = canvas->AddComponent<SortingButtons>();
+  std::vector<SortButton*> buttons;
+  for (int i = 0; i < 3; ++i) {
+    GameObject& g = Box(*canvas, "Sort" + std::to_string(i), {0, 100.0f * i, 100, 100});
+    SortButton& b = g.AddComponent<SortButton>();
+    b._image = &g.AddComponent<Image>();
+    b._activeSprite = "Icons/On";
+    b._inactiveSprite = "Icons/Off";
+    group._sortingButtons.emplace_back(&b);
+    buttons.push_back(&b);
+  }
+  group.SelectButton(*buttons[1]);
+  EXPECT_EQ(buttons[0]->_image->sprite(), "Icons/Off");
+  EXPECT_EQ(buttons[1]->_image->sprite(), "Icons/On");
+  EXPECT_EQ(buttons[2]->_image->sprite(), "Icons/Off");
+}
+
+TEST_F(Widgets, AShownListScrollsBackToTheTopAfterItsFrames) {
+  GameObject& view = Box(*canvas, "View", {0, 0, 500, 500});
+  view.AddComponent<Image>();
+  ScrollRect& scroll = view.AddComponent<ScrollRect>();
+  scroll.horizontal = false;
+  scroll.content = Box(view, "Content", {0, -1500, 500, 2000}).rectTransform();
+  view.SetActive(false);
+  view.AddComponent<ResetScrollOnEnable>();
+  scroll.SetVerticalNormalizedPosition(0);
+  view.SetActive(true);
+  engine->Frame(0.02f);
+  EXPECT_NEAR(scroll.verticalNormalizedPosition(), 0, 1e-4);  // two frames first
+  engine->Frame(0.02f);
+  engine->Frame(0.02f);
+  EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1, 1e-4);
+}
+
+TEST_F(Widgets, TheOnceOnlySafeAreaIgnoresLaterChanges) {
+  Screen::SetSize(1080, 1920);
+  Screen::SetSafeArea({0, 96, 1080, 1728});
+  GameObject& panel = Box(*canvas, "Panel", {0, 0, 100, 100});
+  panel.AddComponent<SafeAreaIOS>();
+  engine->Frame(0.02f);
+  EXPECT_FLOAT_EQ(panel.rectTransform()->anchorMin.y, 0.05f);
+  Screen::SetSafeArea({0, 0, 1080, 1920});
+  engine->Frame(0.02f);
+  EXPECT_FLOAT_EQ(panel.rectTransform()->anchorMin.y, 0.05f);
+}
+
 }  // namespace
