@@ -154,7 +154,10 @@ void MyProperty::LoadBuildings() {
       continue;
     }
     MyBuilding* building = MakeRow(record.Id);
-    if (!building) break;
+    if (!building) {
+      skipped = true;
+      break;
+    }
     restored.insert(record.Id);
     _buildingList[record.Id] = building;
     building->InitializeFromData(record);
