@@ -35,6 +35,9 @@ inline constexpr int kHudSortingOrder = 5;
 inline constexpr int kBalancePopupsSortingOrder = 6;
 inline constexpr int kBusinessScreenSortingOrder = 20;
 inline constexpr int kBusinessInfoSortingOrder = 21;
+// The real estate offers, then the building panel opened from the owned list.
+inline constexpr int kRealEstateOffersSortingOrder = 22;
+inline constexpr int kBuildingPanelSortingOrder = 23;
 // The mergers screen and its confirmation, below the purchase screens that buy a merger.
 inline constexpr int kMergersSortingOrder = 28;
 inline constexpr int kMergeConfirmSortingOrder = 29;
