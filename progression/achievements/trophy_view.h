@@ -1,6 +1,7 @@
 #pragma once
 // The toast of a newly reached achievement: it slides in, stays, slides out; achievements reached
 // together wait in a queue and show one after another, in the order reached.
+#include <cstdint>
 #include <deque>
 
 #include "platform/engine/math.h"
@@ -32,6 +33,9 @@ class TrophyView : public engine::Behaviour {
 
   std::deque<engine::Ref<Trophy>> _trophyQueue;
   tween::Tween _sequence;
+  // The card on show, whose title follows a change of language while it shows.
+  engine::Ref<Trophy> _shown;
+  uint64_t _languageListener = 0;
 };
 
 }  // namespace Items

@@ -11,12 +11,14 @@
 #include "monetisation/iap/purchase_states.h"
 #include "monetisation/iap/popups/specialist_info_popup.h"
 #include "monetisation/iap/popups/specialist_offer_popup.h"
+#include "monetisation/iap/popups/specialist_popups.h"
 #include "monetisation/iap/restore_purchases_popup.h"
 #include "core/analytics/analytics_sdk_events_service.h"
 #include "core/piggybank/piggy_bank_service.h"
 #include "economy/income/income.h"
 #include "assets/crypto/crypto_exchange.h"
 #include "assets/crypto/my_coins.h"
+#include "assets/real_estate/building_config.h"
 #include "assets/real_estate/building_properties.h"
 #include "assets/real_estate/my_property.h"
 #include "assets/stocks/my_shares.h"
@@ -34,6 +36,10 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   // 1 QuestGameplayBridge: new component on a new object of its own, single, eager
   c.Bind<Quests::QuestGameplayBridge>().FromNewComponentOnNewGameObject().AsSingle().NonLazy();
   // 2-4 BuildingsCatalog, StockCatalog, CryptoCatalog: configuration assets
+  if (_buildingsCatalog)
+    c.Bind<Items::BuildingsCatalog>()
+        .FromInstance(std::const_pointer_cast<Items::BuildingsCatalog>(_buildingsCatalog))
+        .AsSingle();
   // 5 AdsController, also as the tab bar's interstitial and the rewarded ads' readiness
   BindAsSingle<Ads::AdsController, Ads::INavigationInterstitial, Ads::IRewardedAdReadiness>(c, _adsController);
   BindAsSingle(c, _rewardAds);  // the rewarded buttons' registry, with the controller
@@ -93,6 +99,8 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   // 29 SpecialistInfoPopup, SpecialistOfferPopup
   BindAsSingle(c, _specialistInfoPopup);
   BindAsSingle(c, _specialistOfferPopup);
+  // ... and both, with the owned specialists, as the holdings reach them
+  c.Bind<IAP::ISpecialistPopups>().To<IAP::UI::SpecialistPopups>().AsSingle();
   // 30 OfflineIncomePopup
   // 31 InternetChecker
   BindAsSingle(c, _internetChecker);
