@@ -32,8 +32,7 @@ void CarInService::Initialize(const CarInMarket& car, MyAutoRepairCompany* compa
   InvestInRepair = 0;
   RecalculateNetIncome();
   ShowStatus(kWaitingSprite);
-  if (_carNameText) _carNameText->SetText(loc::GetText(Name));
-  RefreshSellPriceText();
+  RefreshTexts();
   if (_carView) _carView->SetSprite(Icon);
   IsPending = true;
   HookButtons();
@@ -60,8 +59,7 @@ void CarInService::InitializeFromData(const SaveWrappers::CarInAutoRepairData& d
   IsInShowroom = data.IsInShowroom;
   RepairingStart = RepairingEnd = base::DateTime::MinValue();
   RecalculateNetIncome();
-  if (_carNameText) _carNameText->SetText(loc::GetText(Name));
-  RefreshSellPriceText();
+  RefreshTexts();
   if (_carView) _carView->SetSprite(Icon);
   HookButtons();
   if (_sellButton) _sellButton->gameObject().SetActive(IsInShowroom);
@@ -133,6 +131,11 @@ void CarInService::RecalculateNetIncome() {
   NetIncome = sale - (CurrentPrice + InvestInRepair);
 }
 
+void CarInService::RefreshTexts() {
+  if (_carNameText) _carNameText->SetText(loc::GetText(Name));
+  RefreshSellPriceText();
+}
+
 void CarInService::RefreshSellPriceText() {
   if (!_carSellPriceText) return;
   const float sale = _myCompany ? _myCompany->GetCarSellPriceWithSpecialist(CurrentSellPrice) : CurrentSellPrice;
@@ -146,6 +149,8 @@ void CarInService::ShowStatus(int sprite) {
 }
 
 void CarInService::HookButtons() {
+  if (_languageListener == 0)
+    _languageListener = loc::Localization::Current().LanguageChanged().Add([this] { RefreshTexts(); });
   if (ui::Button* view = _viewButton.get()) {
     view->onClick.RemoveListener(_viewListener);
     _viewListener = view->onClick.AddListener([this] {
@@ -161,6 +166,7 @@ void CarInService::HookButtons() {
 }
 
 void CarInService::OnDestroy() {
+  if (_languageListener != 0) loc::Localization::Current().LanguageChanged().Remove(_languageListener);
   if (ui::Button* view = _viewButton.get()) view->onClick.RemoveListener(_viewListener);
   if (ui::Button* sell = _sellButton.get()) sell->onClick.RemoveListener(_sellListener);
 }

@@ -12,6 +12,7 @@
 #include "businesses/industrial/auto_repair/auto_repair_config.h"
 #include "businesses/industrial/auto_repair/auto_repair_records.h"
 #include "platform/base/datetime.h"
+#include "platform/base/event.h"
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
@@ -75,6 +76,8 @@ class CarInService : public engine::Behaviour {
 
  private:
   void RecalculateNetIncome();
+  // The name and the sale value, in the current language.
+  void RefreshTexts();
   void RefreshSellPriceText();
   void ShowStatus(int sprite);
   void HookButtons();
@@ -83,6 +86,7 @@ class CarInService : public engine::Behaviour {
   engine::Ref<MyAutoRepairCompany> _myCompany;
   int _viewListener = 0;
   int _sellListener = 0;
+  base::Event<>::Id _languageListener = 0;
 };
 
 }  // namespace Companies
