@@ -119,7 +119,7 @@ void BuildShop(MainSceneParts& parts);
 void BuildUpsellPopups(MainSceneParts& parts);
 // After the Businesses tab: the mergers screen, its cards and the companies tab's buttons.
 void BuildMergers(MainSceneParts& parts);
-// The Investments tab's title and section buttons; the markets' builders run after it and each
+// The Investments tab's section buttons; the markets' builders run after it and each
 // adds its section.
 void BuildInvestmentsTab(MainSceneParts& parts);
 // A section of the Investments tab: its panel (filling the sections area) and its button.
