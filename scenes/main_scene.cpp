@@ -50,6 +50,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildBalancePopups(parts);
   BuildQuests(parts);
   BuildCheatWindow(parts);
+  BuildCollectables(parts);
   BuildRewardedButtons(parts);
 
   context.AddInstaller([installer](di::Container& c) { installer.InstallBindings(c); });

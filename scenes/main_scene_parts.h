@@ -38,6 +38,8 @@ inline constexpr int kBusinessInfoSortingOrder = 21;
 // The real estate offers, then the building panel opened from the owned list.
 inline constexpr int kRealEstateOffersSortingOrder = 22;
 inline constexpr int kBuildingPanelSortingOrder = 23;
+// The collectables' market and owned list, which the Items tab opens.
+inline constexpr int kCollectablesSortingOrder = 26;
 // The mergers screen and its confirmation, below the purchase screens that buy a merger.
 inline constexpr int kMergersSortingOrder = 28;
 inline constexpr int kMergeConfirmSortingOrder = 29;
@@ -136,5 +138,7 @@ void BuildOfflineIncomePopup(MainSceneParts& parts);
 void BuildBalancePopups(MainSceneParts& parts);
 // The debug cheat window and its tap sequence, when the build's settings enable them.
 void BuildCheatWindow(MainSceneParts& parts);
+// The collectables' screen (the market and the owned list of each collection) and its catalog.
+void BuildCollectables(MainSceneParts& parts);
 
 }  // namespace scenes

@@ -16,6 +16,8 @@
 #include "core/analytics/analytics_sdk_events_service.h"
 #include "core/piggybank/piggy_bank_service.h"
 #include "economy/income/income.h"
+#include "assets/collectables/collectable_config.h"
+#include "assets/collectables/collection_screen.h"
 #include "assets/crypto/crypto_exchange.h"
 #include "assets/crypto/my_coins.h"
 #include "assets/real_estate/building_config.h"
@@ -40,6 +42,12 @@ void BindInstaller::InstallBindings(di::Container& c) const {
     c.Bind<Items::BuildingsCatalog>()
         .FromInstance(std::const_pointer_cast<Items::BuildingsCatalog>(_buildingsCatalog))
         .AsSingle();
+  // The collectables' catalog and screen, which the items hub opens
+  if (_collectableCatalog)
+    c.Bind<GameConfigs::CollectableCatalog>()
+        .FromInstance(std::const_pointer_cast<GameConfigs::CollectableCatalog>(_collectableCatalog))
+        .AsSingle();
+  BindAsSingle(c, _collectionScreen);
   // 5 AdsController, also as the tab bar's interstitial and the rewarded ads' readiness
   BindAsSingle<Ads::AdsController, Ads::INavigationInterstitial, Ads::IRewardedAdReadiness>(c, _adsController);
   BindAsSingle(c, _rewardAds);  // the rewarded buttons' registry, with the controller

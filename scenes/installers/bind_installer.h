@@ -40,6 +40,12 @@ class BuildingsCatalog;
 class CryptoExchange;
 class TrophyView;
 }  // namespace Items
+namespace Screens {
+class CollectionScreen;
+}
+namespace GameConfigs {
+struct CollectableCatalog;
+}
 class InternetChecker;
 namespace DailyRewards {
 class DailyRewardController;
@@ -54,6 +60,8 @@ class BindInstaller {
   std::shared_ptr<const GameConfigs::GameLinksConfig> _gameLinksConfig;
   // ---- fields ----
   std::shared_ptr<const Items::BuildingsCatalog> _buildingsCatalog;
+  std::shared_ptr<const GameConfigs::CollectableCatalog> _collectableCatalog;
+  Screens::CollectionScreen* _collectionScreen = nullptr;
   Companies::MyCompanies* _myCompanies = nullptr;  // also the businesses' IPortfolioIncome
   std::shared_ptr<const Companies::UpdateIncomeTimer> _updateIncomeTimer;
   // The business kinds' configurations, each bound as its own class under its id.

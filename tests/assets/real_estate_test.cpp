@@ -30,6 +30,7 @@
 #include "platform/ui/text.h"
 #include "tests/support/analytics_log.h"
 #include "tests/support/harness.h"
+#include "tests/support/kill_points.h"
 
 namespace {
 
@@ -361,51 +362,13 @@ TEST(RealEstate, PurchaseTimesAreGivenOnlyWhenNoRecordHasOne) {
   }
 }
 
-// A payment and what it pays for, and how to tell whether that survived.
-struct Exchange {
-  const char* name;
-  std::function<void(Game&)> prepare;
-  std::function<void(Game&)> exchange;
-  std::function<bool(Game&)> done;
-  friend void PrintTo(const Exchange& e, std::ostream* os) { *os << e.name; }
-};
+using Exchange = testsupport::SaveExchange<Game>;
 
 class RealEstateCrash : public ::testing::TestWithParam<Exchange> {};
 
-// The process stops after each save step of the exchange, as a kill would, and the game boots
-// again on what is on disk: the money and what it paid for come back together or not at all.
+// Owned buildings earn a little rent over the restart.
 TEST_P(RealEstateCrash, TheNextBootFindsBothTheMoneyAndTheBuildingOrNeither) {
-  const Exchange& e = GetParam();
-  int steps = 0;
-  double balanceBefore = 0, balanceAfter = 0;
-  {
-    Game g;
-    e.prepare(g);
-    balanceBefore = g.wallet().BalanceValue();
-    g.save().SetStepHook([&](Services::SaveStep) { return ++steps, true; });
-    e.exchange(g);
-    g.save().SetStepHook(nullptr);
-    ASSERT_TRUE(e.done(g));
-    balanceAfter = g.wallet().BalanceValue();
-  }
-  ASSERT_GT(steps, 0);
-  bool sawBoth = false, sawNeither = false;
-  for (int crashAt = 1; crashAt <= steps + 1; ++crashAt) {
-    SCOPED_TRACE(crashAt);
-    Game g;
-    e.prepare(g);
-    int step = 0;
-    g.save().SetStepHook([&](Services::SaveStep) { return ++step < crashAt; });
-    e.exchange(g);
-    ASSERT_TRUE(g.h->Restart());
-    const bool done = e.done(g);
-    // Owned buildings earn a little rent over the restart.
-    EXPECT_NEAR(g.wallet().BalanceValue(), done ? balanceAfter : balanceBefore, 0.5) << "done: " << done;
-    sawBoth |= done;
-    sawNeither |= !done;
-  }
-  EXPECT_TRUE(sawBoth);
-  EXPECT_TRUE(sawNeither);
+  testsupport::ExpectBothOrNeither(GetParam(), 0.5);
 }
 
 void Settle(Game& g) {

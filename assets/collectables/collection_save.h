@@ -1,0 +1,16 @@
+#pragma once
+// The typed save and load pair of the collectables: "CollectionData".
+#include "assets/collectables/collection_records.h"
+
+namespace Services {
+
+class SaveDataService;
+
+bool SaveCollectionData(SaveDataService& service, const SaveWrappers::CollectionData& data);
+// The saved record; an empty one when neither the file nor its backup yields it. A record with
+// ids but no purchase times at all gets the device clock's time for each id, written back at once.
+SaveWrappers::CollectionData LoadCollectionData(SaveDataService& service);
+// Keeps the file as it is now beside it, for a load that could not use every id in it.
+void KeepCollectionDataAside(SaveDataService& service);
+
+}  // namespace Services
