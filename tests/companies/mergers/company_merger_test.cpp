@@ -164,8 +164,12 @@ struct MergerTest : portfoliotest::PortfolioTest {
   void HoldingIngredients() { Bank(1, Clothing("HoldingCompany")->RequireBankFund); }
   void HoldShares(float value) {
     auto& shares = *h.FindObjectOfType<Items::MyShares>();
+    // One company of 100 shares listed at value / 100, which stays put without generated steps.
+    static Items::StockConfig config;
+    config = {.Name = "Test", .Capitalization = value, .Amount = 100, .GenerateCount = 0, .Divestments = 2,
+              .MinPriceCoef = 1, .MaxPriceCoef = 1};
     auto& stock = shares.gameObject().AddComponent<Items::Stock>();
-    stock.SetQuote(1, value / 100, 2);
+    stock.Initialize(config);
     auto& holding = shares.gameObject().AddComponent<Items::MyStock>();
     holding.Hold(&stock, 100);
     shares.Shares[1] = &holding;
