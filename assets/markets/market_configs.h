@@ -20,9 +20,11 @@ struct StockConfig {
   float MaxPriceCoef = 0;
   float MinStepCoef = 0;  // step sizes as fractions of the price
   float MaxStepCoef = 0;
+  // The localization key of the name as players read it in their language; Name when empty.
+  std::string NameKey;
 };
 SERIAL_RECORD(StockConfig, Name, Icon, Capitalization, Amount, GenerateCount, Divestments, MinPriceCoef, MaxPriceCoef,
-              MinStepCoef, MaxStepCoef)
+              MinStepCoef, MaxStepCoef, NameKey)
 
 enum class CurrencyShortType { BTC = 0, ATH = 1, BNB = 2, XRP = 3, ADA = 4, SOL = 5, LTC = 6, DOGE = 7, TRX = 8, TON = 9 };
 

@@ -16,7 +16,10 @@ const std::string& SpriteOf(const ui::Image* image) { return image ? image->spri
 
 void Stock::FollowLanguage() {
   if (_languageListener) return;
-  _languageListener = loc::Localization::Current().LanguageChanged().Add([this] { CheckStockAmount(); });
+  _languageListener = loc::Localization::Current().LanguageChanged().Add([this] {
+    if (_nameText) _nameText->SetText(DisplayName());
+    CheckStockAmount();
+  });
 }
 
 void Stock::OnDestroy() {
@@ -38,6 +41,7 @@ void Stock::Initialize(const StockConfig& config) {
   _price = RoundPrice(_capitalization / static_cast<float>(_amount));
   FirstGeneratePriceList();
   UIUpdate();
+  CheckStockAmount();
 }
 
 void Stock::InitializeData(const StockData& stockData, const StockConfig& config) {
@@ -59,6 +63,7 @@ void Stock::InitializeData(const StockData& stockData, const StockConfig& config
     _maxPrice = stockData.MaxPrice;
   }
   UIUpdate();
+  CheckStockAmount();
   RestoreOwnedStocks();
 }
 
@@ -127,7 +132,7 @@ bool Stock::ReturnShares(int64_t count) {
 
 void Stock::UIUpdate() {
   if (_iconImage) _iconImage->SetSprite(_icon);
-  if (_nameText) _nameText->SetText(_name);
+  if (_nameText) _nameText->SetText(DisplayName());
   if (_priceText) _priceText->SetText("$ " + text::Format(static_cast<double>(_price), "N2"));
   UpdateDifference();
 }
@@ -142,6 +147,12 @@ void Stock::CheckStockAmount() {
   if (!_availableText) return;
   _availableText->SetText(
       loc::GetText(_amount <= 0 ? "Investments.Stock.NonAvailable" : "Investments.Stock.Available"));
+}
+
+std::string Stock::DisplayName() const {
+  return _config && !_config->NameKey.empty() && loc::Localization::Current().HasText(_config->NameKey)
+             ? loc::GetText(_config->NameKey)
+             : _name;
 }
 
 const std::string& Stock::StateStock() const { return SpriteOf(_change.stateImage); }

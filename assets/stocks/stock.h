@@ -52,6 +52,8 @@ class Stock : public engine::Behaviour {
   float DifferencePrice() const { return _differencePrice; }
   int Id() const { return _id; }
   const std::string& Name() const { return _name; }
+  // The name in the current language, for the screens; Name stays the identity and the ticker.
+  std::string DisplayName() const;
   const std::string& Icon() const { return _icon; }
   float Capitalization() const { return _capitalization; }
   int64_t Amount() const { return _amount; }

@@ -9,6 +9,7 @@
 #include "monetisation/ads/ads_controller.h"
 #include "monetisation/ads/reward_ads.h"
 #include "monetisation/iap/purchase_states.h"
+#include "monetisation/iap/popups/investment_specialist.h"
 #include "monetisation/iap/popups/specialist_info_popup.h"
 #include "monetisation/iap/popups/specialist_offer_popup.h"
 #include "monetisation/iap/restore_purchases_popup.h"
@@ -19,6 +20,7 @@
 #include "assets/crypto/my_coins.h"
 #include "assets/real_estate/building_properties.h"
 #include "assets/real_estate/my_property.h"
+#include "assets/markets/market_configs.h"
 #include "assets/stocks/my_shares.h"
 #include "economy/wallet/player_wallet.h"
 #include "core/internet/internet_checker.h"
@@ -33,6 +35,12 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   // 1 QuestGameplayBridge: new component on a new object of its own, single, eager
   c.Bind<Quests::QuestGameplayBridge>().FromNewComponentOnNewGameObject().AsSingle().NonLazy();
   // 2-4 BuildingsCatalog, StockCatalog, CryptoCatalog: configuration assets
+  if (_stockCatalog)
+    c.Bind<Items::StockCatalog>().FromInstance(std::const_pointer_cast<Items::StockCatalog>(_stockCatalog)).AsSingle();
+  if (_cryptoCatalog)
+    c.Bind<Items::CryptoCatalog>()
+        .FromInstance(std::const_pointer_cast<Items::CryptoCatalog>(_cryptoCatalog))
+        .AsSingle();
   // 5 AdsController, also as the tab bar's interstitial and the rewarded ads' readiness
   BindAsSingle<Ads::AdsController, Ads::INavigationInterstitial, Ads::IRewardedAdReadiness>(c, _adsController);
   BindAsSingle(c, _rewardAds);  // the rewarded buttons' registry, with the controller
@@ -91,6 +99,8 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   // 29 SpecialistInfoPopup, SpecialistOfferPopup
   BindAsSingle(c, _specialistInfoPopup);
   BindAsSingle(c, _specialistOfferPopup);
+  // The investment screens' specialist button, through the purchase states and the bubble
+  c.Bind<IAP::InvestmentSpecialist>().AlsoAs<IAP::IInvestmentSpecialist>().AsSingle();
   // 30 OfflineIncomePopup
   // 31 InternetChecker
   BindAsSingle(c, _internetChecker);
