@@ -9,6 +9,7 @@
 #include "monetisation/ads/ads_controller.h"
 #include "monetisation/ads/reward_ads.h"
 #include "monetisation/iap/purchase_states.h"
+#include "monetisation/iap/popups/investment_specialist.h"
 #include "monetisation/iap/popups/specialist_info_popup.h"
 #include "monetisation/iap/popups/specialist_offer_popup.h"
 #include "monetisation/iap/popups/specialist_popups.h"
@@ -21,6 +22,7 @@
 #include "assets/real_estate/building_config.h"
 #include "assets/real_estate/building_properties.h"
 #include "assets/real_estate/my_property.h"
+#include "assets/markets/market_configs.h"
 #include "assets/stocks/my_shares.h"
 #include "economy/wallet/player_wallet.h"
 #include "core/internet/internet_checker.h"
@@ -38,6 +40,12 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   if (_buildingsCatalog)
     c.Bind<Items::BuildingsCatalog>()
         .FromInstance(std::const_pointer_cast<Items::BuildingsCatalog>(_buildingsCatalog))
+        .AsSingle();
+  if (_stockCatalog)
+    c.Bind<Items::StockCatalog>().FromInstance(std::const_pointer_cast<Items::StockCatalog>(_stockCatalog)).AsSingle();
+  if (_cryptoCatalog)
+    c.Bind<Items::CryptoCatalog>()
+        .FromInstance(std::const_pointer_cast<Items::CryptoCatalog>(_cryptoCatalog))
         .AsSingle();
   // 5 AdsController, also as the tab bar's interstitial and the rewarded ads' readiness
   BindAsSingle<Ads::AdsController, Ads::INavigationInterstitial, Ads::IRewardedAdReadiness>(c, _adsController);
@@ -99,6 +107,8 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   BindAsSingle(c, _specialistOfferPopup);
   // ... and both, with the owned specialists, as the holdings reach them
   c.Bind<IAP::ISpecialistPopups>().To<IAP::UI::SpecialistPopups>().AsSingle();
+  // The investment screens' specialist button, through the purchase states and the bubble
+  c.Bind<IAP::InvestmentSpecialist>().AlsoAs<IAP::IInvestmentSpecialist>().AsSingle();
   // 30 OfflineIncomePopup
   // 31 InternetChecker
   BindAsSingle(c, _internetChecker);
