@@ -76,6 +76,9 @@ bool ParseScript(std::string_view source, std::vector<ScriptAction>& out, std::s
       if (a.text.empty()) return fail("'screenshot' needs a file name");
     } else if (a.verb == "dump") {
       a.path = std::string(NextWord(rest));
+    } else if (a.verb == "network") {
+      a.text = std::string(NextWord(rest));
+      if (a.text != "on" && a.text != "off") return fail("'network' needs on or off");
     } else if (a.verb != "pause" && a.verb != "resume" && a.verb != "quit" && a.verb != "restart") {
       return fail("unknown action '" + a.verb + "'");
     }
@@ -124,6 +127,12 @@ bool ScriptRunner::Step(const ScriptAction& a, std::string& error) {
   }
   if (a.verb == "wait") {
     host_.Play(a.number);
+    return true;
+  }
+  if (a.verb == "network") {
+    // As the phone's network coming and going, whatever the command line said.
+    host_.Engine().SetReachabilityOverride(a.text == "on" ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                          : engine::NetworkReachability::NotReachable);
     return true;
   }
   if (a.verb == "pause") {

@@ -31,6 +31,8 @@ namespace scenes {
 // Canvas sorting orders of the overlays above the five main screens (0-4), the HUD (5) and the
 // tab bar (10).
 inline constexpr int kHudSortingOrder = 5;
+// The floating labels of money changes, above the HUD's balance they fly to.
+inline constexpr int kBalancePopupsSortingOrder = 6;
 inline constexpr int kBusinessScreenSortingOrder = 20;
 inline constexpr int kBusinessInfoSortingOrder = 21;
 // The mergers screen and its confirmation, below the purchase screens that buy a merger.
@@ -42,9 +44,14 @@ inline constexpr int kBusinessPopupSortingOrder = 40;
 // The shop above every screen, then the popups that lead to it.
 inline constexpr int kShopSortingOrder = 50;
 inline constexpr int kUpsellPopupSortingOrder = 60;
+// The offline-income popup a return opens, then the ticket offer before a rewarded ad.
+inline constexpr int kOfflineIncomePopupSortingOrder = 65;
+inline constexpr int kTicketsScreenSortingOrder = 66;
 inline constexpr int kSpecialistPopupSortingOrder = 70;
 // The restore popup the profile opens.
 inline constexpr int kRestorePurchasesSortingOrder = 80;
+// The debug cheat window, where the build's settings enable it.
+inline constexpr int kCheatWindowSortingOrder = 850;
 // The timed interstitial's popups, then a full-screen ad, which covers everything.
 inline constexpr int kInterstitialPopupsSortingOrder = 900;
 inline constexpr int kAdOverlaySortingOrder = 1000;

@@ -18,6 +18,7 @@
 #include "core/signals/signal_names.h"
 #include "core/time/session_service.h"
 #include "core/time/time_service.h"
+#include "core/ui/widgets.h"
 #include "economy/income/income.h"
 #include "economy/passive_income/passive_income.h"
 #include "economy/wallet/player_wallet.h"
@@ -85,6 +86,8 @@ void MyCompanies::Construct(di::Container& container) {
 }
 
 void MyCompanies::Awake() {
+  if (engine::GameObject* start = _startBusinessButton.get())
+    _bubbleButton = start->GetComponent<Game::UI::Components::BubbleButton>();
   LoadCompaniesIncomeAdBoost();
   _subscriptions.push_back(SignalBus<StarterPackPurchasedArgs>::SubscribeScoped(
       SignalNames::STARTER_PACK_PURCHASED, [this](const StarterPackPurchasedArgs& args) {

@@ -47,6 +47,9 @@ class BuySlotsPopUp;
 class Income;
 class PassiveIncome;
 class PlayerWallet;
+namespace Game::UI::Components {
+class BubbleButton;
+}
 namespace Ads {
 class AdsController;
 }
@@ -242,6 +245,10 @@ class MyCompanies : public engine::Behaviour,
   float AddEarnings(float sum) const override { return sum + TotalEarning; }
 
  private:
+  // The start-business button's pulse, taken from the button at creation; it plays while no
+  // business is owned.
+  engine::Ref<Game::UI::Components::BubbleButton> _bubbleButton;
+
   // ---- Businesses (my_companies.cpp).
   BusinessFamily* FamilyFor(const BusinessConfig& config) const;
   // Row button, list, repair link, badge subscription: what creation and restore share.

@@ -15,6 +15,7 @@
 #include "core/save/save_data_service.h"
 #include "core/signals/signal_names.h"
 #include "core/time/session_service.h"
+#include "core/ui/widgets.h"
 #include "economy/income/income.h"
 #include "economy/passive_income/passive_income.h"
 #include "economy/wallet/player_wallet.h"
@@ -135,6 +136,11 @@ void MyCompanies::UpdateButtonsVisibility() {
   SetShown(_startBusinessButton, slotFree);
   SetShown(_businessMergersButtonSmall, slotFree);
   SetShown(_businessMergersButtonLarge, !slotFree);
+  if (Game::UI::Components::BubbleButton* bubble = _bubbleButton.get()) {
+    // Played again only when it stopped, so a repeated update does not cut a pulse short.
+    if (_numberOfBusinesses > 0) bubble->Stop();
+    else if (!bubble->IsPlaying()) bubble->Play();
+  }
   const bool adSlot = _curNumberOfBusinessUnlockByAds < _maxNumberOfBusinessUnlockByAds && _adsController &&
                       _adsController->IsIncreaseBusinessCountAvailable();
   SetShown(_addBusinessSlotByAds, adSlot);

@@ -17,6 +17,7 @@
 #include "core/time/time_service.h"
 #include "economy/passive_income/asset_income.h"
 #include "economy/passive_income/income_parts.h"
+#include "economy/passive_income/offline_income_popup.h"
 #include "economy/passive_income/passive_income.h"
 #include "economy/passive_income/pending_offline_income_data.h"
 #include "economy/passive_income/pending_offline_income_save.h"
@@ -272,9 +273,12 @@ void PassiveIncome::ShowPendingIncome(std::optional<PendingOfflineIncomeData>& p
     TakePendingIncome(pending, 1);
     return;
   }
-  // The popup that lets the player take the grant is not in the scene yet: the grant waits,
-  // saved, for a claim.
-  engine::Log::Error("[OfflineIncome] OfflineIncomePopup is not assigned.");
+  OfflineIncomePopup* popup = _offlineIncomePopup.get();
+  if (!popup) {
+    engine::Log::Error("[OfflineIncome] OfflineIncomePopup is not assigned.");
+    return;
+  }
+  popup->Show(*pending);
 }
 
 bool PassiveIncome::ClaimPendingOfflineIncome() {

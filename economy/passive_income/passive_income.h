@@ -37,6 +37,7 @@
 
 class IPortfolioIncome;
 class InternetChecker;
+class OfflineIncomePopup;
 class PlayerWallet;
 namespace AnalyticEvents {
 class AnalyticEventsService;
@@ -70,6 +71,8 @@ class PassiveIncome : public engine::Behaviour,
  public:
   // Set in the scene: shows the hourly total.
   engine::Ref<ui::Text> _allIncomeInHourText;
+  // Set in the scene: shows a pending grant that waits for the player.
+  engine::Ref<OfflineIncomePopup> _offlineIncomePopup;
 
   // Needs SaveDataService, TimeService and PlayerWallet; everything else is optional.
   void Construct(di::Container& container) override;

@@ -12,6 +12,7 @@
 #include "core/time/time_service.h"
 #include "economy/wallet/player_wallet.h"
 #include "monetisation/ads/reward_ads.h"
+#include "monetisation/ads/tickets_screen.h"
 #include "monetisation/iap/purchase_states.h"
 #include "platform/engine/log.h"
 #include "platform/engine/screen.h"
@@ -206,8 +207,12 @@ void AdsController::SendAdShown(const char* adType, const std::string& placement
 // ---- rewarded
 
 void AdsController::ShowTicketsScreen(const std::string& placement) {
-  // Without a tickets screen every request goes to the ad.
-  ShowRewardedAd(placement);
+  if (!_ticketsScreen || !_wallet || _wallet->Tickets() <= 0) {
+    ShowRewardedAd(placement);
+    return;
+  }
+  _ticketsScreen->gameObject().SetActive(true);
+  _ticketsScreen->OpenScreen(placement);
 }
 
 void AdsController::ShowRewardedAd(const std::string& placement) {
@@ -229,6 +234,7 @@ void AdsController::ShowRewardedAd(const std::string& placement) {
     Log::Info("[ADS] Reward ad not ready");
     GiveReward(false);
   }
+  if (_ticketsScreen) _ticketsScreen->CloseScreen();
 }
 
 void AdsController::OnRewardedVideoSkippedWithTicket() { GiveReward(true); }

@@ -42,6 +42,7 @@ class Canvas;
 namespace Ads {
 
 class RewardAds;
+class TicketsScreen;
 
 // "PopUpData": when the No Ads popup (element 0) and the buy-tickets popup (element 1) were last
 // shown, in whole seconds since the start of the year 1.
@@ -98,8 +99,9 @@ class AdsController : public engine::Behaviour,
   // Set by the scene.
   BannerContentResizer* _bannerContentResizer = nullptr;
   RewardAds* _rewardAds = nullptr;
+  TicketsScreen* _ticketsScreen = nullptr;        // none: every request goes to the ad
   engine::GameObject* _buyNoAdsPopUp = nullptr;   // none until the shop exists
-  engine::GameObject* _buyTicketsPopUp = nullptr; // none until the tickets screen exists
+  engine::GameObject* _buyTicketsPopUp = nullptr;
   int _noAdsPopUpCooldown = 86400;
   int _firstTimedInterstitialInterval = 30;
   int _interstitialInterval = 300;

@@ -266,8 +266,18 @@ bool EventSystem::Reachable(GameObject& target, HandlerKind kind, Vector2& point
     why = groups.blocksRaycasts ? "no raycast target" : "blocked by a CanvasGroup";
     return false;
   }
-  if (own != hits.begin()) {
-    why = "covered by " + hits.front().gameObject->Path();
+  // Pass-through overlays above the object do not cover it: they hand the press on.
+  const auto top = std::find_if(hits.begin(), own, [](const RaycastResult& h) {
+    GameObject* g = h.gameObject.get();
+    if (!g) return true;
+    for (IPointerPassThrough* p : g->GetComponents<IPointerPassThrough>()) {
+      auto* b = dynamic_cast<engine::Behaviour*>(p);
+      if (!b || b->isActiveAndEnabled()) return false;
+    }
+    return true;
+  });
+  if (own != top) {
+    why = "covered by " + top->gameObject->Path();
     return false;
   }
   GameObject& hit = *own->gameObject;

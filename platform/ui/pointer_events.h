@@ -97,6 +97,12 @@ struct IScrollHandler {
   static void Send(IScrollHandler& h, PointerEventData& e) { h.OnScroll(e); }
 };
 
+// Marks an overlay that hands every pointer event on to what lies under it (a gesture overlay):
+// scripted clicks and taps look through it, as the player's finger does.
+struct IPointerPassThrough {
+  virtual ~IPointerPassThrough() = default;
+};
+
 template <class I>
 concept PointerHandler = requires(I& h, PointerEventData& e) { I::Send(h, e); };
 

@@ -101,6 +101,22 @@ ui::Button& MakeIconButton(engine::GameObject& parent, const std::string& name, 
   return button;
 }
 
+engine::GameObject& MakePopupPanel(engine::GameObject& popup, engine::Vector2 size) {
+  popup.AddComponent<ui::Image>().SetColor(palette::Shade);
+  return MakeImage(popup, "Panel", {{0.5f, 0.5f}, {0, 0}, size}, palette::Panel).gameObject();
+}
+
+ui::Button& MakePopupCloseButton(engine::GameObject& panel) {
+  return MakeIconButton(panel, "CloseButton", {{1, 1}, {-24, -24}, {110, 110}, {1, 1}}, "Icons/Close");
+}
+
+ui::Text& MakeWrapped(engine::GameObject& parent, const std::string& name, const Place& place, int fontSize,
+                      engine::Color color) {
+  ui::Text& text = MakeText(parent, name, place, "", fontSize, color);
+  text.wrap = true;
+  return text;
+}
+
 void MarkAsAd(ui::Button& button) {
   engine::GameObject& label = *button.gameObject().Find("Label");
   const float side = std::min(64.0f, button.rectTransform()->sizeDelta.y * 0.5f);

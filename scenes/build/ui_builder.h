@@ -78,6 +78,14 @@ void MarkAsAd(ui::Button& button);
 ui::Image& MakeIcon(engine::GameObject& parent, const std::string& name, const Place& place, engine::Color color,
                     const std::string& sprite);
 
+// A dimmed full-screen popup object that takes every tap, with a centred panel; returns the panel.
+engine::GameObject& MakePopupPanel(engine::GameObject& popup, engine::Vector2 size);
+// The close button in a popup panel's top right corner.
+ui::Button& MakePopupCloseButton(engine::GameObject& panel);
+// An empty text that wraps at its width.
+ui::Text& MakeWrapped(engine::GameObject& parent, const std::string& name, const Place& place, int fontSize,
+                      engine::Color color);
+
 // A list that scrolls vertically inside `view`, which it masks and makes the scroll view: its
 // content ("Content") lays its children out top to bottom, `spacing` apart, centred, at their own
 // sizes, and is as tall as they are.

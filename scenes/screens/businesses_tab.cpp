@@ -12,6 +12,7 @@
 #include "companies/portfolio/buy_slots_popup.h"
 #include "companies/portfolio/my_companies.h"
 #include "core/shell/menu_screen.h"
+#include "core/ui/widgets.h"
 #include "economy/update_income_timer.h"
 #include "monetisation/iap/product_configs.h"
 #include "monetisation/iap/shop/shop_buttons.h"
@@ -94,6 +95,7 @@ void BuildActionButtons(engine::GameObject& root, Companies::MyCompanies& portfo
   ui::Button& start = MakeButton(root, "StartBusinessButton", {{0, 1}, {40, -570}, {640, 150}, {0, 1}}, "",
                                  palette::Green, 50);
   LocalizeLabel(start, "Businesses.Main.NewBusiness");
+  start.gameObject().AddComponent<Game::UI::Components::BubbleButton>();  // the portfolio plays it
   ui::Text* newCounter = nullptr;
   portfolio._startNewBusinessNotificationIcon = &MakeCountBadge(start.gameObject(), newCounter).gameObject();
   portfolio._newBusinessNotificationCounter = newCounter;

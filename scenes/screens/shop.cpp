@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/screen_events.h"
+#include "core/ui/widgets.h"
 #include "monetisation/iap/product_configs.h"
 #include "monetisation/iap/shop/iap_shop_ui.h"
 #include "monetisation/iap/shop/shop_button.h"
@@ -178,15 +180,51 @@ void BuildStarterPack(engine::GameObject& content, IAP::UI::IAPShopUI& shop) {
   button._descriptionText = &description;
 }
 
+// A page dot of the specialist carousel: a disc with a gold centre while its page shows.
+engine::Prefab DotTemplate() {
+  return engine::Prefab{"Dot", [](engine::GameObject& root) {
+                          root.rectTransform()->sizeDelta = {44, 44};
+                          ui::Image& ring = root.AddComponent<ui::Image>();
+                          ring.SetColor(palette::PanelLight);
+                          ring.SetSprite("Icons/Badge");
+                          ui::Toggle& toggle = root.AddComponent<ui::Toggle>();
+                          toggle.targetGraphic = &ring;
+                          toggle.graphic = &MakeIcon(root, "Fill", {{0.5f, 0.5f}, {0, 0}, {28, 28}}, palette::Gold,
+                                                     "Icons/Badge");
+                        }};
+}
+
+// The specialists side by side in a carousel that snaps to one card, with its page dots below.
 void BuildSpecialists(engine::GameObject& content, IAP::UI::IAPShopUI& shop) {
   const char* assets[] = {"Specialist_Mechanic", "Specialist_Medic", "Specialist_Logistician", "Specialist_Engineer",
                           "Specialist_BusinessAnalyst"};
+  constexpr float kDotsHeight = 50;
   engine::RectTransform& section =
-      MakeSection(content, "Specialists", "ShopScreen.Section.Specialists", static_cast<int>(std::size(assets)));
+      MakeSection(content, "Specialists", "ShopScreen.Section.Specialists", 2, (kCardHeight + kDotsHeight) / 2);
   shop._specialistsContainer = &section;
+
+  engine::GameObject& view = MakeRect(section.gameObject(), "Carousel", {{0.5f, 1}, {0, 0}, {kCardWidth, kCardHeight}});
+  view.AddComponent<ui::RectMask2D>();
+  view.AddComponent<ui::Image>().SetColor(engine::Color::Clear());  // catches drags between the cards
+  ui::ScrollRect& scroll = view.AddComponent<ui::ScrollRect>();
+  scroll.vertical = false;
+  scroll.inertia = false;
+  engine::GameObject& row = view.CreateChild("Content");
+  engine::RectTransform& rowRect = *row.rectTransform();
+  rowRect.anchorMin = {0, 0};
+  rowRect.anchorMax = {0, 1};
+  rowRect.pivot = {0, 0.5f};
+  rowRect.sizeDelta = {0, 0};
+  auto& rowLayout = row.AddComponent<ui::HorizontalLayoutGroup>();
+  rowLayout.childAlignment = ui::TextAnchor::MiddleLeft;
+  rowLayout.childControlWidth = rowLayout.childControlHeight = false;
+  rowLayout.childForceExpandWidth = rowLayout.childForceExpandHeight = false;
+  row.AddComponent<ui::ContentSizeFitter>().horizontalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
+  scroll.content = &rowRect;
+
   for (const char* asset : assets) {
     auto config = std::dynamic_pointer_cast<const Configs::IAPSpecialistsConfig>(Product(asset));
-    Card card = MakeCard(section, asset, config ? config->Avatar : "", engine::Color::White(), kCardHeight, 170);
+    Card card = MakeCard(rowRect, asset, config ? config->Avatar : "", engine::Color::White(), kCardHeight, 170);
     auto& button = Bind<Buttons::IAPButtonSpecialist>(card, config);
     if (config) {
       // One line each, cut with an ellipsis when a language runs long.
@@ -199,6 +237,24 @@ void BuildSpecialists(engine::GameObject& content, IAP::UI::IAPShopUI& shop) {
     }
     shop._specialistButtons.emplace_back(&button);
   }
+
+  engine::GameObject& dots = MakeRect(section.gameObject(), "Dots", {{0.5f, 1}, {0, 0}, {kCardWidth, kDotsHeight}});
+  auto& dotsLayout = dots.AddComponent<ui::HorizontalLayoutGroup>();
+  dotsLayout.spacing = 24;
+  dotsLayout.childAlignment = ui::TextAnchor::MiddleCenter;
+  dotsLayout.childControlWidth = dotsLayout.childControlHeight = false;
+  dotsLayout.childForceExpandWidth = dotsLayout.childForceExpandHeight = false;
+  auto& paginator = dots.AddComponent<Game::UI::Components::Paginator>();
+  paginator.dotsGroup = &dots.AddComponent<ui::ToggleGroup>();
+  paginator.dotPrefab = DotTemplate();
+
+  auto& snap = view.AddComponent<Game::UI::Components::ScrollSnap>();
+  snap.content = &rowRect;
+  snap.paginator = &paginator;
+  snap.snapTime = 0.3f;
+  snap.longSnapTime = 0.45f;
+  snap.stayOnCurrentElementLimit = 0.05f;
+  shop._specialistsScrollSnap = &snap;
 }
 
 void BuildNoAds(engine::GameObject& content, IAP::UI::IAPShopUI& shop) {
@@ -281,6 +337,15 @@ void BuildShop(MainSceneParts& parts) {
   BuildAmountSection(content, shop._rewardSkipsContainer, "RewardSkips", "ShopScreen.Section.Tickets",
                      {"Tickets_5", "Tickets_15", "Tickets_40"});
   BuildSectionTabs(root, shop);
+  // Over everything else: a swipe to the left closes the shop; one on the carousel only turns it.
+  ui::Image& overlay = MakeImage(root, "SwipeOverlay", {}, engine::Color::Clear());
+  overlay.rectTransform()->StretchToParent();
+  auto& swipes = overlay.gameObject().AddComponent<ScreenEvents::ScreenSwipeListener>();
+  swipes.ignoreSwipeElements.push_back(
+      {{ScreenEvents::SwipeDirection::Left, ScreenEvents::SwipeDirection::Right}, &shop._specialistsScrollSnap->gameObject()});
+  swipes.Swipped.Add([shopRef = engine::Ref<IAP::UI::IAPShopUI>(&shop)](ScreenEvents::SwipeDirection direction) {
+    if (IAP::UI::IAPShopUI* s = shopRef.get()) s->ScreenSwipeListener_Swipped(direction);
+  });
   root.SetActive(false);
   parts.shop = &shop;
 

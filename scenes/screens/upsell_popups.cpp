@@ -11,6 +11,7 @@
 #include "platform/ui/layout.h"
 #include "scenes/build/ui_builder.h"
 #include "scenes/main_scene_parts.h"
+#include "scenes/screens/shop_offer_popup.h"
 
 namespace scenes {
 
@@ -21,23 +22,6 @@ namespace {
 constexpr Place Top(float y, engine::Vector2 size) { return {{0.5f, 1}, {0, y}, size, {0.5f, 1}}; }
 constexpr Place Bottom(float y, engine::Vector2 size) { return {{0.5f, 0}, {0, y}, size, {0.5f, 0}}; }
 
-// A dimmed full-screen popup object that takes every tap, with a centred panel; returns the panel.
-engine::GameObject& MakePopupPanel(engine::GameObject& popup, engine::Vector2 size) {
-  popup.AddComponent<ui::Image>().SetColor(palette::Shade);
-  return MakeImage(popup, "Panel", {{0.5f, 0.5f}, {0, 0}, size}, palette::Panel).gameObject();
-}
-
-ui::Button& MakeCloseButton(engine::GameObject& panel) {
-  return MakeIconButton(panel, "CloseButton", {{1, 1}, {-24, -24}, {110, 110}, {1, 1}}, "Icons/Close");
-}
-
-ui::Text& MakeWrapped(engine::GameObject& parent, const std::string& name, const Place& place, int fontSize,
-                      engine::Color color) {
-  ui::Text& text = MakeText(parent, name, place, "", fontSize, color);
-  text.wrap = true;
-  return text;
-}
-
 void BuildBlackCardPopup(engine::GameObject& root, IAP::UI::IAPShopUI* shop) {
   engine::GameObject& object = MakeFill(root, "BlackCardPopup");
   auto& popup = object.AddComponent<IAP::UI::BlackCardPopup>();
@@ -45,7 +29,7 @@ void BuildBlackCardPopup(engine::GameObject& root, IAP::UI::IAPShopUI* shop) {
   engine::GameObject& panel = MakePopupPanel(visual, {920, 1080});
   ui::Text& title = MakeCaption(panel, "Title", Top(-60, {700, 90}), "Popup.BlackCard.Title", 60, palette::Gold);
   title.bold = true;
-  MakeCloseButton(panel).onClick.AddListener([&popup] { popup.ClosePopup(); });
+  MakePopupCloseButton(panel).onClick.AddListener([&popup] { popup.ClosePopup(); });
   MakeIcon(panel, "CardImage", Top(-180, {640, 404}), engine::Color::White(), "Sprites/Cards/Card_Black");
   Localize(MakeWrapped(panel, "BonusText", Top(-610, {800, 180}), 44, palette::TextLight), "Popup.BlackCard.Bonus");
   MakeCaptionButton(panel, "BuyButton", Bottom(70, {620, 160}), "Popup.BlackCard.Buy", palette::Gold, 52)
@@ -53,22 +37,6 @@ void BuildBlackCardPopup(engine::GameObject& root, IAP::UI::IAPShopUI* shop) {
   popup._visual = &visual;
   popup._shopScreen = shop;
   visual.SetActive(false);
-}
-
-engine::GameObject& BuildNoAdsPopup(engine::GameObject& root, IAP::UI::IAPShopUI* shop) {
-  engine::GameObject& object = MakeFill(root, "BuyNoAdsPopUp");
-  auto& popup = object.AddComponent<Ads::BuyNoAdsPopUp>();
-  engine::GameObject& panel = MakePopupPanel(object, {920, 1000});
-  ui::Text& title = MakeCaption(panel, "Title", Top(-60, {700, 90}), "Popup.NoAds.Title", 60, palette::Gold);
-  title.bold = true;
-  MakeCloseButton(panel).onClick.AddListener([&popup] { popup.OnCloseClick(); });
-  MakeIcon(panel, "Icon", Top(-190, {280, 280}), palette::BadgeRed, "Icons/NoAds");
-  Localize(MakeWrapped(panel, "Text", Top(-500, {800, 180}), 44, palette::TextLight), "Popup.NoAds.Text");
-  MakeCaptionButton(panel, "ShopButton", Bottom(70, {620, 160}), "Popup.NoAds.Shop", palette::Gold, 52)
-      .onClick.AddListener([&popup] { popup.OnShopButtonClick(); });
-  popup._shopScreen = shop;
-  object.SetActive(false);
-  return object;
 }
 
 // Top left, facing the shop button at the top right.
@@ -87,7 +55,7 @@ IAP::UI::SpecialistOfferPopup& BuildSpecialistOffer(engine::GameObject& root, IA
   ui::Text& title =
       MakeCaption(panel, "Title", Top(-50, {700, 90}), "Popup.SpecialistOffer.Title", 52, palette::Gold);
   title.bold = true;
-  popup._closeButton = &MakeCloseButton(panel);
+  popup._closeButton = &MakePopupCloseButton(panel);
   ui::Image& picture = MakeIcon(panel, "SpecialistImage", Top(-160, {380, 380}), engine::Color::White(), "");
   popup._specialistImage = &picture;
   ui::Text& name = MakeText(panel, "NameText", Top(-560, {860, 80}), "", 60, palette::Gold);
@@ -169,7 +137,8 @@ void BuildUpsellPopups(MainSceneParts& parts) {
 
   engine::GameObject& upsell = MakeCanvas(scene, "UpsellPopupsCanvas", kUpsellPopupSortingOrder).gameObject();
   BuildBlackCardPopup(upsell, shop);
-  engine::GameObject& noAdsPopup = BuildNoAdsPopup(upsell, shop);
+  engine::GameObject& noAdsPopup =
+      BuildShopOfferPopup<Ads::BuyNoAdsPopUp>(upsell, "BuyNoAdsPopUp", "Popup.NoAds", "Icons/NoAds", palette::BadgeRed, shop);
   if (Ads::AdsController* ads = parts.installer._adsController) ads->_buyNoAdsPopUp = &noAdsPopup;
   if (parts.hud) BuildNoAdsButton(*parts.hud, shop);
 

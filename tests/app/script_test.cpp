@@ -43,6 +43,7 @@ TEST(ScriptParse, ErrorsNameTheLine) {
       {"# c\n\npause now", "line 3: unexpected 'now'"},
       {"click", "line 1: 'click' needs an object path"},
       {"screenshot", "line 1: 'screenshot' needs a file name"},
+      {"network maybe", "line 1: 'network' needs on or off"},
   };
   for (const Case& c : cases) {
     std::vector<app::ScriptAction> actions;

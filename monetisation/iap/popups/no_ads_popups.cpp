@@ -34,4 +34,11 @@ void BuyNoAdsPopUp::OnShopButtonClick() {
 
 void BuyNoAdsPopUp::OnCloseClick() { gameObject().SetActive(false); }
 
+void BuyTicketsPopUp::OnShopButtonClick() {
+  if (IAP::UI::IAPShopUI* shop = _shopScreen.get()) shop->OpenAndScrollTo(shop->RewardSkipsContainer());
+  gameObject().SetActive(false);
+}
+
+void BuyTicketsPopUp::OnCloseClick() { gameObject().SetActive(false); }
+
 }  // namespace Ads

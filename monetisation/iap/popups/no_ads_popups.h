@@ -1,6 +1,7 @@
 #pragma once
 // The two ways to the shop's No Ads section: the HUD button, shown while No Ads is not owned,
-// and the popup the ad controller shows after an interstitial.
+// and the popup the ad controller shows after an interstitial; and the popup that leads to the
+// shop's tickets.
 #include "platform/base/event.h"
 #include "platform/di/container.h"
 #include "platform/engine/object.h"
@@ -40,6 +41,16 @@ namespace Ads {
 
 // On the popup's object, which the ad controller activates.
 class BuyNoAdsPopUp : public engine::Behaviour {
+ public:
+  engine::Ref<IAP::UI::IAPShopUI> _shopScreen;  // set by the scene
+
+  void OnShopButtonClick();
+  void OnCloseClick();
+};
+
+// The same for the shop's ticket section: shown after a watched rewarded ad while the player
+// holds no ticket.
+class BuyTicketsPopUp : public engine::Behaviour {
  public:
   engine::Ref<IAP::UI::IAPShopUI> _shopScreen;  // set by the scene
 

@@ -154,7 +154,7 @@ engine::Routine IAPShopUI::ScrollTo(engine::Ref<engine::RectTransform> target, i
   }
   if (specialistIndex < 0) co_return;
   ui::Canvas::ForceUpdateCanvases();
-  if (_specialistsScrollSnap) _specialistsScrollSnap->SelectElement(specialistIndex);
+  if (Game::UI::Components::ScrollSnap* carousel = _specialistsScrollSnap.get()) carousel->SelectElement(specialistIndex);
 }
 
 }  // namespace IAP::UI

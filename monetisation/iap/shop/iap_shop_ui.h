@@ -8,6 +8,8 @@
 
 #include "core/signals/signal_bus.h"
 #include "core/signals/specialist_type.h"
+#include "core/ui/screen_events.h"
+#include "core/ui/widgets.h"
 #include "platform/base/datetime.h"
 #include "platform/base/event.h"
 #include "platform/di/container.h"
@@ -33,14 +35,7 @@ class IAPButtonBase;
 class IAPButtonSpecialist;
 }  // namespace ShopButtons
 
-// The specialist carousel as the shop drives it.
-class ISpecialistCarousel {
- public:
-  virtual ~ISpecialistCarousel() = default;
-  virtual void SelectElement(int index) = 0;
-};
-
-enum class SwipeDirection : int { Left = 0, Right = 1 };
+using SwipeDirection = ScreenEvents::SwipeDirection;
 
 class IAPShopUI : public engine::Behaviour, public di::IInjectable {
  public:
@@ -84,8 +79,8 @@ class IAPShopUI : public engine::Behaviour, public di::IInjectable {
   // The position in this list is the offer's index in the saved buy times.
   std::vector<engine::Ref<ShopButtons::IAPButtonBase>> _specialOffers;
   std::vector<engine::Ref<ShopButtons::IAPButtonSpecialist>> _specialistButtons;
-  // Unset until the carousel joins the shop; opening at a specialist then only scrolls.
-  ISpecialistCarousel* _specialistsScrollSnap = nullptr;
+  // Without a carousel, opening at a specialist only scrolls to the section.
+  engine::Ref<Game::UI::Components::ScrollSnap> _specialistsScrollSnap;
   engine::Ref<ui::Text> _ticketsText;
   // Shortcuts to the sections, each shown while its section is.
   std::vector<std::pair<engine::Ref<engine::RectTransform>, engine::Ref<engine::GameObject>>> _sectionTabs;

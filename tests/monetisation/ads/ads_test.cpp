@@ -358,6 +358,8 @@ TEST(Ads, ATapLevelBoughtMidBoostPaysItsOwnBoostedValueUntilTheEnd) {
   ASSERT_TRUE(game.Boot());
   ASSERT_TRUE(game.StartBoost()) << game.h.LastError();
   ASSERT_TRUE(game.h.Click("AdOverlayCanvas/Close")) << game.h.LastError();
+  // The watched ad offers tickets to a player without any; declined.
+  ASSERT_TRUE(game.h.Click("TicketsCanvas/BuyTicketsPopUp/Panel/CloseButton")) << game.h.LastError();
   ASSERT_TRUE(game.h.FindObjectOfType<Ads::AdsClickBooster>()->IsBoostRunning());
   PlayerWallet& wallet = *game.h.FindObjectOfType<PlayerWallet>();
   auto tapPays = [&] {

@@ -241,7 +241,7 @@ TEST(ShopSpecialists, TheSectionFollowsTheRemoteFlag) {
     game.h.Frames(2);
     EXPECT_TRUE(game.Shown("ShopCanvas"));
     EXPECT_LT(game.Shop()._scrollRect->verticalNormalizedPosition(), 1);
-    const std::string engineer = std::string(kContent) + "Specialists/Specialist_Engineer/";
+    const std::string engineer = std::string(kContent) + "Specialists/Carousel/Content/Specialist_Engineer/";
     EXPECT_EQ(game.Button(engineer).State(), State::Avaible);
     game.Container().Resolve<IAP::IAPSpecialistsState>().TryAddSpecialist(IAP::Configs::SpecialistType::Engineer);
     game.Complete(game.Button(engineer));
@@ -356,14 +356,18 @@ TEST(ShopClicks, EveryClickReportsTheItemViewedThenAsksTheStore) {
       {"AcceleratingItems/AutoClicker_30/", "boost_clicker", "com.moxell.gildmoor.autoclicker_30"},
       {"StarterPack/StarterPack/", "starter_pack", "starter_pack"},
       {"NoAds/NoAds/", "no_ads", "com.moxell.gildmoor.no_ads"},
-      {"Specialists/Specialist_BusinessAnalyst/", "specialist", "businessanalyst"},
+      {"Specialists/Carousel/Content/Specialist_BusinessAnalyst/", "specialist", "businessanalyst"},
   };
   int raised = 0;
   auto blocker = SignalBus<SignalArgs<bool>>::SubscribeScoped(SignalNames::INAPP_IS_PURCHAISING,
                                                               [&](const SignalArgs<bool>& a) { raised += a.Value; });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.card);
-    game.Shop().OpenAndScrollTo(h.Find(std::string(kContent) + c.card)->parent()->rectTransform());
+    // A specialist's card shows in its carousel once the shop opens at it.
+    if (std::string_view(c.type) == "specialist")
+      game.Shop().OpenSpecialist(IAP::Configs::SpecialistType::BusinessAnalyst);
+    else
+      game.Shop().OpenAndScrollTo(h.Find(std::string(kContent) + c.card)->parent()->rectTransform());
     h.Frames(2);
     const int before = raised;
     ASSERT_TRUE(h.Click(std::string(kContent) + c.card + "BuyButton")) << h.LastError();
