@@ -35,6 +35,9 @@ inline constexpr int kHudSortingOrder = 5;
 inline constexpr int kBalancePopupsSortingOrder = 6;
 inline constexpr int kBusinessScreenSortingOrder = 20;
 inline constexpr int kBusinessInfoSortingOrder = 21;
+// The real estate offers, then the building panel opened from the owned list.
+inline constexpr int kRealEstateOffersSortingOrder = 22;
+inline constexpr int kBuildingPanelSortingOrder = 23;
 // The mergers screen and its confirmation, below the purchase screens that buy a merger.
 inline constexpr int kMergersSortingOrder = 28;
 inline constexpr int kMergeConfirmSortingOrder = 29;
@@ -111,7 +114,7 @@ void BuildShop(MainSceneParts& parts);
 void BuildUpsellPopups(MainSceneParts& parts);
 // After the Businesses tab: the mergers screen, its cards and the companies tab's buttons.
 void BuildMergers(MainSceneParts& parts);
-// The Investments tab's title and section buttons; the markets' builders run after it and each
+// The Investments tab's section buttons; the markets' builders run after it and each
 // adds its section.
 void BuildInvestmentsTab(MainSceneParts& parts);
 // A section of the Investments tab: its panel (filling the sections area) and its button.

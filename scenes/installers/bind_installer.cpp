@@ -9,15 +9,16 @@
 #include "monetisation/ads/ads_controller.h"
 #include "monetisation/ads/reward_ads.h"
 #include "monetisation/iap/purchase_states.h"
-#include "monetisation/iap/popups/investment_specialist.h"
 #include "monetisation/iap/popups/specialist_info_popup.h"
 #include "monetisation/iap/popups/specialist_offer_popup.h"
+#include "monetisation/iap/popups/specialist_popups.h"
 #include "monetisation/iap/restore_purchases_popup.h"
 #include "core/analytics/analytics_sdk_events_service.h"
 #include "core/piggybank/piggy_bank_service.h"
 #include "economy/income/income.h"
 #include "assets/crypto/crypto_exchange.h"
 #include "assets/crypto/my_coins.h"
+#include "assets/real_estate/building_config.h"
 #include "assets/real_estate/building_properties.h"
 #include "assets/real_estate/my_property.h"
 #include "assets/markets/market_configs.h"
@@ -35,6 +36,10 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   // 1 QuestGameplayBridge: new component on a new object of its own, single, eager
   c.Bind<Quests::QuestGameplayBridge>().FromNewComponentOnNewGameObject().AsSingle().NonLazy();
   // 2-4 BuildingsCatalog, StockCatalog, CryptoCatalog: configuration assets
+  if (_buildingsCatalog)
+    c.Bind<Items::BuildingsCatalog>()
+        .FromInstance(std::const_pointer_cast<Items::BuildingsCatalog>(_buildingsCatalog))
+        .AsSingle();
   if (_stockCatalog)
     c.Bind<Items::StockCatalog>().FromInstance(std::const_pointer_cast<Items::StockCatalog>(_stockCatalog)).AsSingle();
   if (_cryptoCatalog)
@@ -99,8 +104,8 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   // 29 SpecialistInfoPopup, SpecialistOfferPopup
   BindAsSingle(c, _specialistInfoPopup);
   BindAsSingle(c, _specialistOfferPopup);
-  // The investment screens' specialist button, through the purchase states and the bubble
-  c.Bind<IAP::InvestmentSpecialist>().AlsoAs<IAP::IInvestmentSpecialist>().AsSingle();
+  // ... and both, with the owned specialists, as the holdings reach them
+  c.Bind<IAP::ISpecialistPopups>().To<IAP::UI::SpecialistPopups>().AsSingle();
   // 30 OfflineIncomePopup
   // 31 InternetChecker
   BindAsSingle(c, _internetChecker);

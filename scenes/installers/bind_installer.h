@@ -36,6 +36,7 @@ class MyShares;
 class MyProperty;
 class MyCoins;
 class BuildingProperties;
+class BuildingsCatalog;
 class CryptoExchange;
 struct StockCatalog;
 struct CryptoCatalog;
@@ -53,6 +54,7 @@ class BindInstaller {
   PassiveIncome* _passiveIncome = nullptr;
   std::shared_ptr<const GameConfigs::GameLinksConfig> _gameLinksConfig;
   // ---- fields ----
+  std::shared_ptr<const Items::BuildingsCatalog> _buildingsCatalog;
   Companies::MyCompanies* _myCompanies = nullptr;  // also the businesses' IPortfolioIncome
   std::shared_ptr<const Companies::UpdateIncomeTimer> _updateIncomeTimer;
   // The business kinds' configurations, each bound as its own class under its id.

@@ -1,4 +1,4 @@
-// The Investments tab: its title, a row of section buttons under it and the sections' area. Each
+// The Investments tab: a row of section buttons under the balance and the sections' area. Each
 // market's builder adds its own section (stocks, crypto, real estate) with AddInvestmentsSection;
 // the first added shows when the tab opens, a button shows its section and hides the others.
 #include <string>
@@ -15,7 +15,8 @@ using namespace build;
 
 namespace {
 
-constexpr float kTitleHeight = 150;
+// The balance label the wallet puts at the top of every main screen.
+constexpr float kBalanceHeight = 130;
 constexpr float kSectionBarHeight = 120;
 // The sections end above the tab bar.
 constexpr float kTabBarHeight = 300;
@@ -37,18 +38,15 @@ void BuildInvestmentsTab(MainSceneParts& parts) {
   ui::Canvas* canvas = parts.menuCanvases[static_cast<size_t>(Screens::MenuScreen::Investments)];
   if (!canvas) return;
   engine::GameObject& root = canvas->gameObject();
-  MakeCaption(root, "Title", {{0.5f, 1}, {0, -20}, {1000, kTitleHeight - 20}, {0.5f, 1}}, "Investments.Title", 64,
-              palette::Gold)
-      .bold = true;
   engine::GameObject& bar =
-      MakeRect(root, "Sections", {{0.5f, 1}, {0, -kTitleHeight}, {1040, kSectionBarHeight - 20}, {0.5f, 1}});
+      MakeRect(root, "Sections", {{0.5f, 1}, {0, -kBalanceHeight}, {1040, kSectionBarHeight - 20}, {0.5f, 1}});
   auto& layout = bar.AddComponent<ui::HorizontalLayoutGroup>();
   layout.spacing = 16;
   layout.childAlignment = ui::TextAnchor::MiddleCenter;
   layout.childControlWidth = layout.childControlHeight = true;
   layout.childForceExpandWidth = layout.childForceExpandHeight = true;
   parts.investments.sectionBar = &bar;
-  parts.investments.content = &MakeFill(root, "Content", 0, 0, kTabBarHeight, kTitleHeight + kSectionBarHeight);
+  parts.investments.content = &MakeFill(root, "Content", 0, 0, kTabBarHeight, kBalanceHeight + kSectionBarHeight);
 }
 
 engine::GameObject& AddInvestmentsSection(MainSceneParts& parts, const std::string& name, const std::string& titleKey) {

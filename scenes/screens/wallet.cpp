@@ -2,7 +2,6 @@
 // screen.
 #include "assets/crypto/crypto_exchange.h"
 #include "assets/crypto/my_coins.h"
-#include "assets/real_estate/building_properties.h"
 #include "assets/real_estate/my_property.h"
 #include "assets/stocks/my_shares.h"
 #include "economy/wallet/player_wallet.h"
@@ -27,7 +26,6 @@ void BuildWallet(MainSceneParts& parts) {
   installer._myShares = &scene.CreateGameObject("MyShares").AddComponent<Items::MyShares>();
   installer._myProperty = &scene.CreateGameObject("MyProperty").AddComponent<Items::MyProperty>();
   installer._myCoins = &scene.CreateGameObject("MyCoins").AddComponent<Items::MyCoins>();
-  installer._buildingProperties = &scene.CreateGameObject("BuildingProperties").AddComponent<Items::BuildingProperties>();
   installer._cryptoExchange = &scene.CreateGameObject("CryptoExchange").AddComponent<Items::CryptoExchange>();
 }
 
