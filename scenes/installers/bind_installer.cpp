@@ -26,6 +26,7 @@
 #include "economy/wallet/player_wallet.h"
 #include "core/internet/internet_checker.h"
 #include "economy/wallet/earning_sources.h"
+#include "progression/achievements/trophy_view.h"
 #include "progression/daily_reward/daily_reward_controller.h"
 #include "progression/quests/quest_gameplay_bridge.h"
 
@@ -78,6 +79,7 @@ void BindInstaller::InstallBindings(di::Container& c) const {
         .FromInstance(std::const_pointer_cast<IAP::Configs::IAPBusinessSlotsConfig>(_businessSlotsConfig))
         .AsSingle();
   // 17 TrophyView
+  BindAsSingle(c, _trophyView);
   // 18 IAPController, also as the profile's restorer, with the popup the profile opens
   BindAsSingle<IAP::IAPController, Store::IPurchaseRestorer>(c, _iapController);
   BindAsSingle<IAP::RestorePurchasesPopup, Store::IRestorePurchasesPopup>(c, _restorePurchasesPopup);
