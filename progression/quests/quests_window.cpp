@@ -102,9 +102,11 @@ void QuestCardView::Render(QuestsWindow& window, QuestService& quests, QuestGame
     SetActive(&_reroll->gameObject(), inProgress);
     _reroll->SetInteractable(inProgress && quests.CanReroll(period, data.QuestId));
   }
+  const bool freeReroll = quests.HasFreeReroll();
   if (_rerollLabel)
-    _rerollLabel->SetText(quests.HasFreeReroll() ? QuestsWindow::Text("Quests.RerollFree", "Free Reroll")
-                                                 : QuestsWindow::Text("Quests.RerollAd", "Reroll for Ad"));
+    _rerollLabel->SetText(freeReroll ? QuestsWindow::Text("Quests.RerollFree", "Free Reroll")
+                                     : QuestsWindow::Text("Quests.RerollAd", "Reroll for Ad"));
+  SetActive(_rerollAdIcon.get(), !freeReroll);
   SetActive(_takeButtons.get(), !inProgress);
 
   if (_claim) {

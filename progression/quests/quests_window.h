@@ -34,6 +34,7 @@ class QuestCardView : public engine::Behaviour {
   engine::Ref<ui::Image> _progress;
   engine::Ref<ui::Button> _reroll, _claim, _double;
   engine::Ref<engine::GameObject> _takeButtons;
+  engine::Ref<engine::GameObject> _rerollAdIcon;  // hidden while the reroll is free
   std::string _claimSprite, _claimedSprite;
 
   void Render(QuestsWindow& window, QuestService& quests, QuestGameplayBridge* gameplay, QuestPeriod period,

@@ -66,6 +66,7 @@ Quests::QuestCardView& MakeQuestCard(engine::GameObject& parent, const std::stri
       MakeButton(p, "RerollButton", {{0.5f, 0}, {0, 24}, {920, 110}, {0.5f, 0}}, "", palette::PanelLight, 32);
   MarkAsAd(reroll);
   card._reroll = &reroll;
+  card._rerollAdIcon = reroll.gameObject().Find("AdIcon");
   card._rerollLabel = reroll.gameObject().Find("Label")->GetComponent<ui::Text>();
 
   engine::GameObject& take = MakeRect(p, "TakeButtons", {{0.5f, 0}, {0, 24}, {920, 110}, {0.5f, 0}});
