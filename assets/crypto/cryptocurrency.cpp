@@ -99,22 +99,14 @@ void Cryptocurrency::CheckInitializedData(int64_t currentAmount, int64_t startAm
 }
 
 void Cryptocurrency::FirstGeneratePriceList() {
-  _minPrice = _config->MinPriceCoef * _price;
-  _maxPrice = _config->MaxPriceCoef * _price;
-  _price = GeneratePriceList(_prices, _price, _minPrice, _maxPrice, _config->MinStepCoef, _config->MaxStepCoef,
-                             _config->GenerateCount);
+  _price = ListPrices(*_config, _price, _prices, _minPrice, _maxPrice);
   _capitalization = _price * static_cast<float>(_amount);
 }
 
 void Cryptocurrency::UpdatePriceInGame() {
   if (!_config) return;
-  const float base = _config->Capitalization / static_cast<float>(_config->Amount);
-  _minPrice = _config->MinPriceCoef * base;
-  _maxPrice = _config->MaxPriceCoef * base;
-  const float p = CalculateNextPrice(_price, _minPrice, _maxPrice, _config->MinStepCoef, _config->MaxStepCoef);
-  _prices.Step(p);
-  _price = p;
-  _capitalization = p * static_cast<float>(_amount);
+  _price = StepPrices(*_config, _price, _prices, _minPrice, _maxPrice);
+  _capitalization = _price * static_cast<float>(_amount);
   TextUpdate();
 }
 

@@ -56,6 +56,22 @@ class PriceHistory;
 float GeneratePriceList(PriceHistory& history, float price, float minPrice, float maxPrice, float minStepCoef,
                         float maxStepCoef, int count);
 
+// Listing from an entry (a StockConfig or a CryptoConfig): the band around `price`, then the
+// entry's GenerateCount steps; returns the last price.
+template <class Config>
+float ListPrices(const Config& entry, float price, PriceHistory& history, float& minPrice, float& maxPrice) {
+  minPrice = entry.MinPriceCoef * price;
+  maxPrice = entry.MaxPriceCoef * price;
+  return GeneratePriceList(history, price, minPrice, maxPrice, entry.MinStepCoef, entry.MaxStepCoef,
+                           entry.GenerateCount);
+}
+
+// One minute's step from `price`: the band follows the entry's listing value (not the live
+// capitalization, nor the rounded listing price), the oldest price makes way for the new one,
+// which is returned.
+template <class Config>
+float StepPrices(const Config& entry, float price, PriceHistory& history, float& minPrice, float& maxPrice);
+
 // The last prices, oldest first. A step drops the oldest and appends the newest in place, so a
 // history keeps its length without moving its prices.
 class PriceHistory {
@@ -85,5 +101,15 @@ class PriceHistory {
   std::vector<float> _ring;
   size_t _start = 0;  // index of the oldest price
 };
+
+template <class Config>
+float StepPrices(const Config& entry, float price, PriceHistory& history, float& minPrice, float& maxPrice) {
+  const float base = entry.Capitalization / static_cast<float>(entry.Amount);
+  minPrice = entry.MinPriceCoef * base;
+  maxPrice = entry.MaxPriceCoef * base;
+  const float next = CalculateNextPrice(price, minPrice, maxPrice, entry.MinStepCoef, entry.MaxStepCoef);
+  history.Step(next);
+  return next;
+}
 
 }  // namespace Items

@@ -10,7 +10,7 @@
 #include "core/save/save_data_service.h"
 #include "core/signals/signal_names.h"
 #include "core/signals/specialist_type.h"
-#include "economy/investment_specialist.h"
+#include "economy/specialist_popups.h"
 #include "economy/purchase_multipliers.h"
 #include "economy/update_income_timer.h"
 #include "economy/wallet/player_wallet.h"
@@ -46,7 +46,7 @@ void MyShares::Construct(di::Container& container) {
   _updateIncomeTimer = container.TryResolve<Companies::UpdateIncomeTimer>();
   _wallet = container.TryResolve<PlayerWallet>();
   _specialists = container.TryResolve<IAP::ISpecialistMultipliers>();
-  _investmentSpecialist = container.TryResolve<IAP::IInvestmentSpecialist>();
+  _specialistPopups = container.TryResolve<IAP::ISpecialistPopups>();
 }
 
 void MyShares::Awake() {
@@ -305,15 +305,16 @@ engine::Routine MyShares::DividendStatisticRoutine() {
 
 void MyShares::UpdateSpecialistState() {
   if (!_specialistButton) return;
-  const std::string avatar =
-      _investmentSpecialist ? _investmentSpecialist->OwnedAvatar(SpecialistType::BusinessAnalyst) : "";
-  _specialistButton->gameObject().SetActive(!avatar.empty());
-  if (_specialistIcon && !avatar.empty()) _specialistIcon->SetSprite(avatar);
+  std::string avatar;
+  const bool owned =
+      _specialistPopups && _specialistPopups->TryGetOwnedAvatar(SpecialistType::BusinessAnalyst, avatar);
+  _specialistButton->gameObject().SetActive(owned);
+  if (_specialistIcon && owned) _specialistIcon->SetSprite(avatar);
 }
 
 void MyShares::OpenSpecialistInfoPopup() {
-  if (!_investmentSpecialist || !_specialistButton) return;
-  _investmentSpecialist->OpenForInvestment(
+  if (!_specialistPopups || !_specialistButton) return;
+  _specialistPopups->OpenForInvestment(
       SpecialistType::BusinessAnalyst, _specialistButton->rectTransform(), "Specialists.Popup.Stocks",
       {FormatUtility::FormatWithMetricSuffix(_dividendPeriod, "N2", "$"),
        FormatUtility::FormatWithMetricSuffix(DividendPeriodWithSpecialist() - _dividendPeriod, "N2", "$")});

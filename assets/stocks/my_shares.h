@@ -31,7 +31,7 @@ struct UpdateIncomeTimer;
 }
 namespace IAP {
 class ISpecialistMultipliers;
-class IInvestmentSpecialist;
+class ISpecialistPopups;
 }  // namespace IAP
 namespace ui {
 class Button;
@@ -142,7 +142,7 @@ class MyShares : public engine::Behaviour, public di::IInjectable, public IDivid
   const Companies::UpdateIncomeTimer* _updateIncomeTimer = nullptr;
   PlayerWallet* _wallet = nullptr;
   IAP::ISpecialistMultipliers* _specialists = nullptr;
-  IAP::IInvestmentSpecialist* _investmentSpecialist = nullptr;
+  IAP::ISpecialistPopups* _specialistPopups = nullptr;
 
   float _stockPortfolio = 0;
   float _dividendPeriod = 0;

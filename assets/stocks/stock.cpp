@@ -74,15 +74,8 @@ void Stock::RestoreOwnedStocks() {
   CheckStockAmount();
 }
 
-float Stock::NextPrice(float lastPrice) const {
-  return CalculateNextPrice(lastPrice, _minPrice, _maxPrice, _config->MinStepCoef, _config->MaxStepCoef);
-}
-
 void Stock::FirstGeneratePriceList() {
-  _minPrice = _config->MinPriceCoef * _price;
-  _maxPrice = _config->MaxPriceCoef * _price;
-  _price = GeneratePriceList(_prices, _price, _minPrice, _maxPrice, _config->MinStepCoef, _config->MaxStepCoef,
-                             _config->GenerateCount);
+  _price = ListPrices(*_config, _price, _prices, _minPrice, _maxPrice);
   _capitalization = _price * static_cast<float>(_amount);
 }
 
@@ -101,14 +94,8 @@ void Stock::UpdatePriceInGame() {
 void Stock::StepPrice() {
   if (!_config) return;
   if (_prices.size() > 1) {
-    // The band follows the entry's listing value, not the live capitalization.
-    const float base = _config->Capitalization / static_cast<float>(_config->Amount);
-    _minPrice = _config->MinPriceCoef * base;
-    _maxPrice = _config->MaxPriceCoef * base;
-    const float p = NextPrice(_price);
-    _prices.Step(p);
-    _price = p;
-    _capitalization = p * static_cast<float>(_amount);
+    _price = StepPrices(*_config, _price, _prices, _minPrice, _maxPrice);
+    _capitalization = _price * static_cast<float>(_amount);
   } else {
     InitializeMarketDataFromConfig();
   }

@@ -83,7 +83,6 @@ class Stock : public engine::Behaviour {
   void FollowLanguage();
   void FirstGeneratePriceList();
   void InitializeMarketDataFromConfig();
-  float NextPrice(float lastPrice) const;
   void UIUpdate();
   void UpdateDifference();
   void CheckStockAmount();

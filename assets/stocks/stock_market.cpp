@@ -215,7 +215,18 @@ void StockMarket::SortStocks(StockOrder order) {
   for (size_t i = 0; i < Stocks.size(); ++i) Stocks[i]->gameObject().SetSiblingIndex(static_cast<int>(i));
 }
 
+void StockMarketOpenEvents::Awake() {
+  using TabArgs = SignalBusLogic::SignalArgs<Screens::MenuScreen, Screens::MenuScreen>;
+  _tabSubscription = SignalBus<TabArgs>::SubscribeScoped(SignalNames::ACTIVE_SCREEN_CHANGED, [this](const TabArgs& a) {
+    if (a.Value2 == Screens::MenuScreen::Investments && gameObject().activeInHierarchy()) Send();
+  });
+}
+
 void StockMarketOpenEvents::OnEnable() {
+  if (_started) Send();
+}
+
+void StockMarketOpenEvents::Send() {
   if (!_market) return;
   _market->SendStockMarketOpenEvent();
   if (_market->_myShares) _market->_myShares->SendMySharesOpenEvent();

@@ -91,11 +91,20 @@ class StockMarket : public engine::Behaviour, public di::IInjectable {
   SignalBusLogic::SignalSubscription _saveSubscription;
 };
 
-// Sends the market's and the portfolio's opening events each time the section is shown.
+// Sends the market's and the portfolio's opening events each time the section is shown: when
+// the Investments tab opens on it and when its section button shows it.
 class StockMarketOpenEvents : public engine::Behaviour {
  public:
   StockMarket* _market = nullptr;  // set in the scene
+  void Awake() override;
+  void Start() override { _started = true; }
   void OnEnable() override;
+  void OnDestroy() override { _tabSubscription.Reset(); }
+
+ private:
+  void Send();
+  bool _started = false;  // the scene's first enabling is its loading, not the player's look
+  SignalBusLogic::SignalSubscription _tabSubscription;
 };
 
 }  // namespace Items

@@ -9,7 +9,6 @@
 #include "monetisation/ads/ads_controller.h"
 #include "monetisation/ads/reward_ads.h"
 #include "monetisation/iap/purchase_states.h"
-#include "monetisation/iap/popups/investment_specialist.h"
 #include "monetisation/iap/popups/specialist_info_popup.h"
 #include "monetisation/iap/popups/specialist_offer_popup.h"
 #include "monetisation/iap/popups/specialist_popups.h"
@@ -27,6 +26,7 @@
 #include "economy/wallet/player_wallet.h"
 #include "core/internet/internet_checker.h"
 #include "economy/wallet/earning_sources.h"
+#include "progression/achievements/trophy_view.h"
 #include "progression/daily_reward/daily_reward_controller.h"
 #include "progression/quests/quest_gameplay_bridge.h"
 
@@ -79,6 +79,7 @@ void BindInstaller::InstallBindings(di::Container& c) const {
         .FromInstance(std::const_pointer_cast<IAP::Configs::IAPBusinessSlotsConfig>(_businessSlotsConfig))
         .AsSingle();
   // 17 TrophyView
+  BindAsSingle(c, _trophyView);
   // 18 IAPController, also as the profile's restorer, with the popup the profile opens
   BindAsSingle<IAP::IAPController, Store::IPurchaseRestorer>(c, _iapController);
   BindAsSingle<IAP::RestorePurchasesPopup, Store::IRestorePurchasesPopup>(c, _restorePurchasesPopup);
@@ -107,8 +108,6 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   BindAsSingle(c, _specialistOfferPopup);
   // ... and both, with the owned specialists, as the holdings reach them
   c.Bind<IAP::ISpecialistPopups>().To<IAP::UI::SpecialistPopups>().AsSingle();
-  // The investment screens' specialist button, through the purchase states and the bubble
-  c.Bind<IAP::InvestmentSpecialist>().AlsoAs<IAP::IInvestmentSpecialist>().AsSingle();
   // 30 OfflineIncomePopup
   // 31 InternetChecker
   BindAsSingle(c, _internetChecker);

@@ -40,6 +40,7 @@ class BuildingsCatalog;
 class CryptoExchange;
 struct StockCatalog;
 struct CryptoCatalog;
+class TrophyView;
 }  // namespace Items
 class InternetChecker;
 namespace DailyRewards {
@@ -77,6 +78,7 @@ class BindInstaller {
   InternetChecker* _internetChecker = nullptr;
   IAP::UI::SpecialistInfoPopup* _specialistInfoPopup = nullptr;
   IAP::UI::SpecialistOfferPopup* _specialistOfferPopup = nullptr;
+  Items::TrophyView* _trophyView = nullptr;
 
   void InstallBindings(di::Container& container) const;
   // The holdings, also as the rent and the dividends that the passive income reads.

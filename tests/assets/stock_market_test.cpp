@@ -20,6 +20,7 @@
 #include "core/signals/signal_bus.h"
 #include "core/signals/signal_names.h"
 #include "platform/text/date_format.h"
+#include "tests/support/analytics_log.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -96,6 +97,22 @@ TEST_F(StockMarketTest, AFirstLaunchListsTheCatalogAndSavesAtOnce) {
   EXPECT_TRUE(fs::exists(StocksFile()));
   EXPECT_TRUE(shares().OwnedStocks().empty());
   EXPECT_TRUE(h->Find("InvestmentsCanvas/Content/Stocks/NoShares")->activeSelf());
+}
+
+TEST_F(StockMarketTest, OpeningTheMarketAndACompanySendsTheirEvents) {
+  const auto events = [this](const std::string& name) { return testsupport::LoggedEvents(saves.Path(), name); };
+  ASSERT_TRUE(events("buy_stock_market_opened").empty());
+  ASSERT_TRUE(h->Click("TabBar/Dock/Panel/InvestmentsTab")) << h->LastError();
+  ASSERT_EQ(events("buy_stock_market_opened").size(), 1u);
+  EXPECT_EQ(events("buy_stock_market_opened")[0]["session_number"], 1);
+  EXPECT_EQ(events("sell_stock_my_shares").size(), 1u);
+  ASSERT_TRUE(h->Click("InvestmentsCanvas/Content/Stocks/Market/Content/Stock")) << h->LastError();
+  const auto selected = events("buy_stock_selected");
+  ASSERT_EQ(selected.size(), 1u);
+  EXPECT_EQ(selected[0]["ticker"], market().Stocks[0]->Name());
+  EXPECT_TRUE(h->Find("InvestmentsCanvas/Content/Stocks/StockProperties")->activeSelf());
+  ASSERT_TRUE(h->Click("InvestmentsCanvas/Content/Stocks/StockProperties/CloseButton")) << h->LastError();
+  EXPECT_FALSE(h->Find("InvestmentsCanvas/Content/Stocks/StockProperties")->activeSelf());
 }
 
 TEST_F(StockMarketTest, TheCatchUpReplaysWholeMinutesUpToOneHistory) {
@@ -211,7 +228,10 @@ TEST_F(StockMarketTest, DividendsArePaidWithTheHourlyPayout) {
         for (const auto& part : a.Movements)
           if (part.Source == Services::MoneyMovementCatalog::SourceStock) parts.push_back(part);
       });
+  const float earnedBefore = shares().TotalEarningDevidend;
   for (int i = 0; i < 3600 * 4 + 2; ++i) h->Host().Frame(0.25);
+  // The portfolio's own count of the dividends follows the payout's pieces.
+  EXPECT_NEAR(shares().TotalEarningDevidend - earnedBefore, perHour, 0.02 * perHour);
   ASSERT_FALSE(parts.empty());
   double paid = 0;
   for (const auto& part : parts) {
