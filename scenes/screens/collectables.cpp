@@ -37,16 +37,16 @@ engine::Prefab CardTemplate() {
                                                               {{0, 1}, {280, -90}, {690, 90}, {0, 1}}, 30, palette::TextDim);
                           description.alignment = ui::TextAnchor::UpperLeft;
                           card._descriptionText = &description;
-                          ui::Text& price = MakeText(root, "PriceText", {{0, 0}, {280, 30}, {400, 60}, {0, 0}}, "", 36,
+                          ui::Text& price = MakeText(root, "PriceText", {{0, 0}, {280, 30}, {470, 60}, {0, 0}}, "", 30,
                                                      palette::Gold, ui::TextAnchor::MiddleLeft);
                           price.wrap = false;
                           card._priceText = &price;
-                          const Place button{{1, 0}, {-30, 24}, {260, 96}, {1, 0}};
+                          const Place button{{1, 0}, {-30, 24}, {210, 96}, {1, 0}};
                           ui::Button& buy = MakeCaptionButton(root, "BuyButton", button, std::string(kKeys) + "Buy",
-                                                              palette::Green, 38);
+                                                              palette::Green, 36);
                           card._buyButton = &buy;
                           ui::Button& sell = MakeCaptionButton(root, "SellButton", button, std::string(kKeys) + "Sell",
-                                                               palette::SellRed, 38);
+                                                               palette::SellRed, 36);
                           card._sellButton = &sell;
                         }};
 }
