@@ -1,20 +1,16 @@
 #include "companies/business_screen_support.h"
 
 #include "companies/my_company.h"
-#include "core/localization/localization_keys.h"
-#include "monetisation/ads/ads_controller.h"
-#include "platform/localization/localization.h"
 
 namespace Screens {
 
-bool RewardedAdShowable(const Ads::AdsController* ads, bool (Ads::AdsController::*placementAvailable)() const) {
-  return ads && (ads->*placementAvailable)() && Ads::AdButtonsController::CheckInternetConnection() &&
-         ads->IsRewardReady();
-}
-
-std::string RaiseIncomeCaption(float raiseIncomeMinutes) {
-  const auto hours = static_cast<int>(raiseIncomeMinutes / 60);
-  return loc::GetText(Game::Localization::LocalizationKeys::Businesses::Main::ButtonRaiseIncome, hours);
+void ShowOwnedSpecialist(ui::Button* button, ui::Image* icon, const Companies::MyCompany* company) {
+  if (!button) return;
+  button->gameObject().SetActive(false);
+  IAP::IAPSpecialistsState::ConfigPtr specialist;
+  if (!company || !company->TryGetSpecialistConfig(specialist) || !specialist) return;
+  if (icon) icon->SetSprite(specialist->Avatar);
+  button->gameObject().SetActive(true);
 }
 
 void BadgeWatch::Watch(Companies::MyCompany* company, std::function<void()> changed) {

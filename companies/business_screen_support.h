@@ -1,27 +1,23 @@
 #pragma once
-// What every business kind's screen does the same way: whether a rewarded offer may show, the
-// raise-income button's caption, and following the shown business's badge.
+// What every business kind's screen does the same way: its specialist button and following the
+// shown business's badge. (Whether a rewarded offer may show, and the raise-income caption, are
+// monetisation/ads/ad_buttons.h.)
 #include <functional>
-#include <string>
 
 #include "platform/base/event.h"
 #include "platform/engine/object.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/selectable.h"
 
-namespace Ads {
-class AdsController;
-}
 namespace Companies {
 class MyCompany;
 }
 
 namespace Screens {
 
-// The internet is reachable, the placement is allowed and a rewarded ad is ready; false without
-// an ad controller.
-bool RewardedAdShowable(const Ads::AdsController* ads, bool (Ads::AdsController::*placementAvailable)() const);
-// The raise-income button's caption for a boost of that many minutes, in whole hours (a
-// 90-minute boost reads "1").
-std::string RaiseIncomeCaption(float raiseIncomeMinutes);
+// Hides a screen's specialist button, then shows it with the avatar of the business's owned
+// specialist, when it has one.
+void ShowOwnedSpecialist(ui::Button* button, ui::Image* icon, const Companies::MyCompany* company);
 
 // Follows one business's badge at a time: `changed` runs at each of its changes until another
 // business (or none) is watched, the watch goes, or the business is destroyed.

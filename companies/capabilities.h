@@ -2,7 +2,10 @@
 // What some kinds can do beyond an ordinary business. A kind derives from the capabilities it has
 // next to MyCompany; the portfolio asks a business for one with CapabilityOf and treats a business
 // without it as an ordinary one. Nothing on MyCompany grows a flag per kind.
+#include <optional>
+
 #include "companies/my_company.h"
+#include "core/time/time_records.h"
 #include "platform/base/datetime.h"
 
 namespace Companies {
@@ -33,6 +36,15 @@ class ITimedState {
  public:
   virtual ~ITimedState() = default;
   virtual void SynchronizeTimedState(base::DateTime currentTime) = 0;
+};
+
+// A kind that makes up the work of the time away itself, from the exit time saved at the pause
+// (nothing without one); the portfolio runs it at each resume, before the offline return moves
+// that time on.
+class IAbsenceCatchUp {
+ public:
+  virtual ~IAbsenceCatchUp() = default;
+  virtual void AfkTimeApply(const std::optional<SaveWrappers::TimeData>& data) = 0;
 };
 
 // ---- What the mergers read of the kinds they merge

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 #include <vector>
 
+#include "companies/offline_segments.h"
 #include "core/format/format_utility.h"
 #include "core/money/money_movement.h"
 #include "core/piggybank/piggy_bank_records.h"
@@ -466,20 +468,12 @@ float MyCompany::GetBaseIncomeAtTime(DateTime time) const {
 }
 
 float MyCompany::CalculatePreciseOfflineIncome(DateTime exitTime, DateTime returnTime) {
-  if (exitTime >= returnTime) return 0;
-  std::vector<DateTime> points = {exitTime, returnTime};
-  const auto inside = [&](DateTime t) { return t > exitTime && t < returnTime; };
-  if (IsIncomeIncreased && inside(BoostEndTime())) points.push_back(BoostEndTime());
-  if (IsTimerRunning && inside(UpgradeEndTime())) points.push_back(UpgradeEndTime());
-  std::sort(points.begin(), points.end());
-  float sum = 0;
-  for (size_t i = 0; i + 1 < points.size(); ++i) {
-    const DateTime t1 = points[i];
-    const DateTime t2 = points[i + 1];
-    if (t1 >= t2) continue;
-    sum += GetIncomeMultiplierForPeriod(t1, t2) * RegisterOfflineBaseEarning(t1, t2, GetBaseIncomeAtTime(t1));
-  }
-  return sum;
+  std::vector<DateTime> boundaries;
+  if (IsIncomeIncreased) boundaries.push_back(BoostEndTime());
+  if (IsTimerRunning) boundaries.push_back(UpgradeEndTime());
+  return SegmentedOfflineIncome(
+      *this, exitTime, returnTime, std::move(boundaries), [this](DateTime t) { return GetBaseIncomeAtTime(t); },
+      [this](DateTime start, DateTime end) { return GetIncomeMultiplierForPeriod(start, end); });
 }
 
 float MyCompany::GetIncomeMultiplierForPeriod(DateTime periodStart, DateTime periodEnd) const {

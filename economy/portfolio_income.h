@@ -32,6 +32,9 @@ class IPortfolioIncome {
   virtual float GetLastOfflineBaseIncome() const = 0;
   virtual float GetLastOfflineCompaniesIncomeAdBoostBonus() const = 0;
   virtual const std::vector<Services::MoneyMovementPart>& GetLastOfflineMoneyMovements() const = 0;
+  // The businesses' own catch-up of the absence since the exit time saved at the pause; the
+  // passive income runs it at a resume before its offline return moves that time on.
+  virtual void CatchUpAbsence(const std::optional<SaveWrappers::TimeData>& /*exit*/) {}
   // Brings the film studios' timed states up to `currentTime`.
   virtual void SynchronizeMovieStudioTimers(base::DateTime currentTime) = 0;
   // The parts of one online payout of 1/countPiece of an hour.

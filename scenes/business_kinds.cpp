@@ -9,6 +9,7 @@
 #include "platform/engine/resources.h"
 #include "scenes/main_scene_parts.h"
 // ---- the kinds' screen builders ----
+#include "scenes/screens/auto_repair_screen.h"
 #include "scenes/screens/clothing_holding_screen.h"
 #include "scenes/screens/space_agency_screen.h"
 #include "scenes/screens/store_fabric_salon_screen.h"
@@ -48,6 +49,7 @@ void BuildBusinessKinds(MainSceneParts& parts) {
   BuildKind(parts, BuildStoreFabricSalonScreen);
   BuildKind(parts, BuildClothingHoldingScreen);
   BuildKind(parts, BuildSpaceAgencyScreen);
+  BuildKind(parts, BuildAutoRepairScreen);
 }
 
 }  // namespace scenes

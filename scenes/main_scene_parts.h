@@ -46,6 +46,9 @@ inline constexpr int kMergeConfirmSortingOrder = 29;
 inline constexpr int kBusinessCatalogSortingOrder = 30;
 inline constexpr int kBusinessPurchaseSortingOrder = 31;
 inline constexpr int kBusinessPopupSortingOrder = 40;
+// The quest window and the achievements screen, below the shop.
+inline constexpr int kQuestsSortingOrder = 45;
+inline constexpr int kTrophiesSortingOrder = 46;
 // The shop above every screen, then the popups that lead to it.
 inline constexpr int kShopSortingOrder = 50;
 inline constexpr int kUpsellPopupSortingOrder = 60;
@@ -57,6 +60,8 @@ inline constexpr int kTicketsScreenSortingOrder = 66;
 inline constexpr int kSpecialistPopupSortingOrder = 70;
 // The restore popup the profile opens.
 inline constexpr int kRestorePurchasesSortingOrder = 80;
+// An achievement's toast, above every screen and popup.
+inline constexpr int kTrophyToastSortingOrder = 840;
 // The debug cheat window, where the build's settings enable it.
 inline constexpr int kCheatWindowSortingOrder = 850;
 // The timed interstitial's popups, then a full-screen ad, which covers everything.

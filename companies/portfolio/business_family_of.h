@@ -35,10 +35,11 @@
 
 namespace Companies {
 
-// A family's file: indented, with the text check; none when no file yields a record.
+// A family's file, indented unless asked otherwise, with the text check; none when no file yields a record.
 template <class RecordList>
-bool SaveFamilyRecords(Services::SaveDataService& service, std::string_view key, const RecordList& list) {
-  return service.SaveData(serial::ToJson(list, true), std::string(key));
+bool SaveFamilyRecords(Services::SaveDataService& service, std::string_view key, const RecordList& list,
+                       bool indented = true) {
+  return service.SaveData(serial::ToJson(list, indented), std::string(key));
 }
 template <class RecordList>
 std::optional<RecordList> LoadFamilyRecords(Services::SaveDataService& service, std::string_view key) {
@@ -137,7 +138,7 @@ class BusinessFamilyOf : public BusinessFamily {
   bool Save(Services::SaveDataService& saveDataService, const std::vector<MyCompany*>& companies) override {
     RecordList list = FamilyRecordsOf<Company, RecordList>(companies);
     list.Records().insert(list.Records().end(), _kept.begin(), _kept.end());
-    return SaveFamilyRecords(saveDataService, SaveKey(), list);
+    return SaveFamilyRecords(saveDataService, SaveKey(), list, SavesIndented());
   }
 
   int HighestKeptId() const override {
@@ -156,6 +157,8 @@ class BusinessFamilyOf : public BusinessFamily {
   }
 
  protected:
+  // Whether the family's file is written indented; a kind whose file format is compact says no.
+  virtual bool SavesIndented() const { return true; }
   // The id of the configuration the record needs; empty, with the reason in `problem`, for a
   // record that names no kind of the family.
   virtual std::string_view ConfigIdOf(const Record& record, std::string& problem) const = 0;

@@ -235,6 +235,7 @@ class MyCompanies : public engine::Behaviour,
     return LastOfflineMoneyMovements;
   }
   void SynchronizeMovieStudioTimers(base::DateTime currentTime) override;
+  void CatchUpAbsence(const std::optional<SaveWrappers::TimeData>& exit) override;
   std::vector<Services::MoneyMovementPart> CreateOnlineMoneyMovements(int countPiece) override;
   bool ReduceCompanyUpgrade(const Services::PiggyBank::CompanyUpgradeRecord& record) override;
   bool ReduceCompanyEarning(int companyId, float income) override;

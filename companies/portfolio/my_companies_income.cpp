@@ -325,6 +325,11 @@ void MyCompanies::SynchronizeMovieStudioTimers(DateTime currentTime) {
     if (ITimedState* timed = CapabilityOf<ITimedState>(*company)) timed->SynchronizeTimedState(currentTime);
 }
 
+void MyCompanies::CatchUpAbsence(const std::optional<SaveWrappers::TimeData>& exit) {
+  for (MyCompany* company : _myBusinessCompanies)
+    if (IAbsenceCatchUp* kind = CapabilityOf<IAbsenceCatchUp>(*company)) kind->AfkTimeApply(exit);
+}
+
 // ---- Online payouts
 
 std::vector<MoneyMovementPart> MyCompanies::CreateOnlineMoneyMovements(int countPiece) {

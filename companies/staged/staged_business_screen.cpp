@@ -6,6 +6,7 @@
 #include "companies/staged/staged_business_config.h"
 #include "core/format/format_utility.h"
 #include "core/signals/signal_names.h"
+#include "monetisation/ads/ad_buttons.h"
 #include "monetisation/ads/ads_controller.h"
 #include "platform/engine/log.h"
 #include "platform/localization/localization.h"
@@ -176,13 +177,7 @@ void StagedBusinessScreen::CheckCanInvesting() {
 }
 
 void StagedBusinessScreen::UpdateSpecialistState() {
-  if (!_specialistButton) return;
-  SetActive(_specialistButton, false);
-  MyStagedCompany* company = CurrentCompany();
-  IAP::IAPSpecialistsState::ConfigPtr specialist;
-  if (!company || !company->TryGetSpecialistConfig(specialist) || !specialist) return;
-  if (_specialistIcon) _specialistIcon->SetSprite(specialist->Avatar);
-  SetActive(_specialistButton, true);
+  ShowOwnedSpecialist(_specialistButton.get(), _specialistIcon.get(), CurrentCompany());
 }
 
 void StagedBusinessScreen::Invest() {
@@ -209,13 +204,13 @@ void StagedBusinessScreen::ShowUpgradeState(bool running) {
 void StagedBusinessScreen::RefreshSkipButton() {
   const MyStagedCompany* company = CurrentCompany();
   SetActive(_skipButton, company && company->IsTimerRunning &&
-                             RewardedAdShowable(_adsController.get(), &Ads::AdsController::IsSkipUpgradeAvailable));
+                             Ads::RewardedAdShowable(_adsController.get(), &Ads::AdsController::IsSkipUpgradeAvailable));
 }
 
 void StagedBusinessScreen::RefreshRaiseIncomeButton() {
   const MyStagedCompany* company = CurrentCompany();
   SetActive(_raiseIncomeButton, company && !company->IsIncomeIncreased &&
-                                    RewardedAdShowable(_adsController.get(), &Ads::AdsController::IsBoostBusinessIncomeAvailable));
+                                    Ads::RewardedAdShowable(_adsController.get(), &Ads::AdsController::IsBoostBusinessIncomeAvailable));
 }
 
 void StagedBusinessScreen::RefreshIncomeText() {
@@ -229,7 +224,7 @@ void StagedBusinessScreen::RefreshTimeText() {
 }
 
 void StagedBusinessScreen::RefreshBoostCaption() {
-  if (_currentConfig) SetText(_raiseIncomeText, RaiseIncomeCaption(_currentConfig->RaiseIncomeTimerDuration));
+  if (_currentConfig) SetText(_raiseIncomeText, Ads::RaiseIncomeCaption(_currentConfig->RaiseIncomeTimerDuration));
 }
 
 void StagedBusinessScreen::RefreshBadge() {

@@ -6,6 +6,7 @@
 #include "core/format/format_utility.h"
 #include "core/localization/localization_keys.h"
 #include "core/signals/signal_names.h"
+#include "monetisation/ads/ad_buttons.h"
 #include "monetisation/ads/ads_controller.h"
 #include "platform/base/strformat.h"
 #include "platform/engine/log.h"
@@ -168,13 +169,7 @@ void StoreFabricSalonScreen::CheckCanOpenNewPoint() {
 }
 
 void StoreFabricSalonScreen::UpdateSpecialistState() {
-  if (!_specialistButton) return;
-  SetActive(_specialistButton, false);
-  MyStoreFabricSalonCompany* company = CurrentCompany();
-  IAP::IAPSpecialistsState::ConfigPtr specialist;
-  if (!company || !company->TryGetSpecialistConfig(specialist) || !specialist) return;
-  if (_specialistIcon) _specialistIcon->SetSprite(specialist->Avatar);
-  SetActive(_specialistButton, true);
+  ShowOwnedSpecialist(_specialistButton.get(), _specialistIcon.get(), CurrentCompany());
 }
 
 void StoreFabricSalonScreen::OpenNewPoint() {
@@ -202,14 +197,14 @@ void StoreFabricSalonScreen::ShowUpgradeState(bool running) {
 void StoreFabricSalonScreen::RefreshSkipButton() {
   const MyStoreFabricSalonCompany* company = CurrentCompany();
   SetActive(_skipButton, company && company->IsTimerRunning &&
-                             RewardedAdShowable(_adsController.get(), &Ads::AdsController::IsSkipUpgradeAvailable));
+                             Ads::RewardedAdShowable(_adsController.get(), &Ads::AdsController::IsSkipUpgradeAvailable));
 }
 
 void StoreFabricSalonScreen::RefreshRaiseIncomeButton() {
   const MyStoreFabricSalonCompany* company = CurrentCompany();
   SetActive(_raiseIncomeButton,
             company && !company->IsIncomeIncreased &&
-                RewardedAdShowable(_adsController.get(), &Ads::AdsController::IsBoostBusinessIncomeAvailable));
+                Ads::RewardedAdShowable(_adsController.get(), &Ads::AdsController::IsBoostBusinessIncomeAvailable));
 }
 
 void StoreFabricSalonScreen::RefreshIncomeText() {
@@ -231,7 +226,7 @@ void StoreFabricSalonScreen::RefreshBadge() {
 }
 
 void StoreFabricSalonScreen::RefreshBoostCaption() {
-  if (_currentConfig) SetText(_raiseIncomeText, RaiseIncomeCaption(_currentConfig->RaiseIncomeTimerDuration));
+  if (_currentConfig) SetText(_raiseIncomeText, Ads::RaiseIncomeCaption(_currentConfig->RaiseIncomeTimerDuration));
 }
 
 bool StoreFabricSalonScreen::IsShown(int companyId) const {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "core/analytics/analytic_event_names.h"
@@ -24,6 +23,7 @@
 #include "economy/portfolio_income.h"
 #include "economy/wallet/player_wallet.h"
 #include "platform/base/strformat.h"
+#include "platform/base/transaction_id.h"
 #include "platform/engine/log.h"
 #include "platform/text/number_format.h"
 
@@ -38,18 +38,6 @@ namespace {
 
 constexpr double kOneSecondInHours = 1.0 / 3600.0;
 constexpr double kOneMinuteInHours = 1.0 / 60.0;
-
-// A new grant id: 32 lower-case hexadecimal digits. Drawn from the system's source rather than
-// the game's seeded generator, which repeats its sequence in every run with the same seed.
-std::string NewTransactionId() {
-  std::random_device device;
-  std::string id;
-  for (int word = 0; word < 4; ++word) {
-    const uint32_t bits = device();
-    for (int shift = 28; shift >= 0; shift -= 4) id += "0123456789abcdef"[(bits >> shift) & 0xF];
-  }
-  return id;
-}
 
 DateTime FromUnix(int64_t seconds) { return DateTime::FromUnixSeconds(seconds); }
 
@@ -208,7 +196,7 @@ void PassiveIncome::ProcessLimitedIncome(double expected, const std::vector<Mone
     PendingOfflineIncomeData& record = *pending;
     record.HasPendingIncome = true;
     record.WasLimited = wasLimited;
-    record.TransactionId = NewTransactionId();
+    record.TransactionId = base::NewTransactionId();
     record.Income = expected;
     record.ActualOfflineHours = actual;
     record.PaidOfflineHours = std::min(limitHours, paid);

@@ -74,6 +74,9 @@ void PassiveIncome::OnApplicationPause(bool paused) {
   if (paused) {
     SaveExitTime();
   } else {
+    // The one order of the resume: the businesses' catch-up reads the exit time saved at the
+    // pause before the offline return pays that time and moves it on to now.
+    if (_companies && _saveDataService) _companies->CatchUpAbsence(Services::LoadTimeToExit(*_saveDataService));
     ProcessOfflineReturn();
   }
 }

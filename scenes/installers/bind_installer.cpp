@@ -21,10 +21,12 @@
 #include "assets/real_estate/building_config.h"
 #include "assets/real_estate/building_properties.h"
 #include "assets/real_estate/my_property.h"
+#include "assets/markets/market_configs.h"
 #include "assets/stocks/my_shares.h"
 #include "economy/wallet/player_wallet.h"
 #include "core/internet/internet_checker.h"
 #include "economy/wallet/earning_sources.h"
+#include "progression/achievements/trophy_view.h"
 #include "progression/daily_reward/daily_reward_controller.h"
 #include "assets/islands/islands_screen.h"
 #include "assets/items/items_main_screen.h"
@@ -41,6 +43,12 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   if (_buildingsCatalog)
     c.Bind<Items::BuildingsCatalog>()
         .FromInstance(std::const_pointer_cast<Items::BuildingsCatalog>(_buildingsCatalog))
+        .AsSingle();
+  if (_stockCatalog)
+    c.Bind<Items::StockCatalog>().FromInstance(std::const_pointer_cast<Items::StockCatalog>(_stockCatalog)).AsSingle();
+  if (_cryptoCatalog)
+    c.Bind<Items::CryptoCatalog>()
+        .FromInstance(std::const_pointer_cast<Items::CryptoCatalog>(_cryptoCatalog))
         .AsSingle();
   // 5 AdsController, also as the tab bar's interstitial and the rewarded ads' readiness
   BindAsSingle<Ads::AdsController, Ads::INavigationInterstitial, Ads::IRewardedAdReadiness>(c, _adsController);
@@ -74,6 +82,7 @@ void BindInstaller::InstallBindings(di::Container& c) const {
         .FromInstance(std::const_pointer_cast<IAP::Configs::IAPBusinessSlotsConfig>(_businessSlotsConfig))
         .AsSingle();
   // 17 TrophyView
+  BindAsSingle(c, _trophyView);
   // 18 IAPController, also as the profile's restorer, with the popup the profile opens
   BindAsSingle<IAP::IAPController, Store::IPurchaseRestorer>(c, _iapController);
   BindAsSingle<IAP::RestorePurchasesPopup, Store::IRestorePurchasesPopup>(c, _restorePurchasesPopup);

@@ -1,5 +1,6 @@
 // The ad controller with its rewarded-ad registry, the overlay that draws a full-screen ad above
 // every other canvas, the tap booster, and the registration of every rewarded button.
+#include "businesses/industrial/auto_repair/auto_repair_screen.h"
 #include "companies/catalog/business_info_screen.h"
 #include "companies/clothing_holding/clothing_holding_screen.h"
 #include "companies/portfolio/my_companies.h"
@@ -163,6 +164,17 @@ void BuildRewardedButtons(MainSceneParts& parts) {
                  P::ClothingHoldingIncomeBooster);
   registerStaged(parts.scene->FindObjectOfType<Screens::SpaceAgencyScreen>(true), P::SpaceAgencySkipUpgrade,
                  P::SpaceAgencyIncomeBooster);
+  if (auto* screen = parts.scene->FindObjectOfType<Screens::AutoRepairScreen>(true)) {
+    using Screens::AutoRepairScreen;
+    Register(*ads, screen->_aDSSkipChangeSpecializationButton.get(), P::AutoRepairSkipSpecialization, screen,
+             &AutoRepairScreen::OnAdCompleteSpecialization);
+    Register(*ads, screen->_aDSSkipServiceImprovingButton.get(), P::AutoRepairSkipServiceUpgrade, screen,
+             &AutoRepairScreen::OnAdCompleteServiceImprove);
+    Register(*ads, screen->_aDSSkipShowroomImprovingButton.get(), P::AutoRepairSkipShowroomUpgrade, screen,
+             &AutoRepairScreen::OnAdCompleteShowroomImprove);
+    Register(*ads, screen->_aDSkipRepairButton.get(), P::AutoRepairSkipCarRepair, screen,
+             &AutoRepairScreen::OnAdCompleteSkipRepairCar);
+  }
   if (Screens::BusinessInfoScreen* info = parts.businessScreens.businessInfoScreen)
     Register(*ads, info->_sellBusinessForADButton.get(), P::SellBusinessFullPrice, info,
              &Screens::BusinessInfoScreen::OnAdCompleteSellCompanyFullPrice);

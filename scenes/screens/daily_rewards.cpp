@@ -36,10 +36,10 @@ DailyRewards::DailyRewardPopup& BuildPopup(MainSceneParts& parts, DailyRewards::
   popup._receivedDayIcon = "Icons/Check";
   popup._defaultIcon = "Icons/Gift";
 
-  ui::Text& header = MakeText(panel, "HeaderText", Top(-50, {900, 90}), "", 56, palette::Gold);
+  ui::Text& header = MakeWrapped(panel, "HeaderText", Top(-36, {880, 130}), 46, palette::Gold);
   header.bold = true;
   popup._headerText = &header;
-  engine::GameObject& days = MakeRect(panel, "Days", Top(-170, {940, 190}));
+  engine::GameObject& days = MakeRect(panel, "Days", Top(-190, {940, 190}));
   for (int k = 0; k < kDaySlots; ++k) {
     const float x = -402.0f + 134.0f * static_cast<float>(k);
     ui::Image& slot = MakeImage(days, "Day" + std::to_string(k), {{0.5f, 0.5f}, {x, 0}, {124, 180}},
@@ -96,7 +96,7 @@ void BuildDailyRewards(MainSceneParts& parts) {
 
   if (!parts.hud) return;
   ui::Button& open =
-      MakeIconButton(parts.hud->gameObject(), "DailyRewardButton", {{1, 1}, {-160, -16}, {110, 110}, {1, 1}}, "Icons/Gift",
+      MakeIconButton(parts.hud->gameObject(), "DailyRewardButton", {{0, 1}, {160, -16}, {110, 110}, {0, 1}}, "Icons/Gift",
                      palette::Gold);
   ui::Image& badge = MakeBadge(open.gameObject(), "ExclamationMark", {{1, 1}, {10, 10}, {52, 52}, {1, 1}}, "!");
   badge.gameObject().SetActive(true);

@@ -1,0 +1,21 @@
+#pragma once
+// The income of an absence whose rate changes at known times: the absence is cut at each
+// boundary that falls inside it, and each segment, in time order, earns its multiplier times the
+// base registered for it (MyCompany::RegisterOfflineBaseEarning, with the base at the segment's
+// start). Every kind that computes an offline income by pieces goes through this one routine.
+#include <functional>
+#include <vector>
+
+#include "platform/base/datetime.h"
+
+namespace Companies {
+
+class MyCompany;
+
+// 0 when exitTime >= returnTime; boundaries outside the absence are ignored.
+float SegmentedOfflineIncome(MyCompany& company, base::DateTime exitTime, base::DateTime returnTime,
+                             std::vector<base::DateTime> boundaries,
+                             const std::function<float(base::DateTime)>& baseIncomeAt,
+                             const std::function<float(base::DateTime, base::DateTime)>& multiplierOf);
+
+}  // namespace Companies
