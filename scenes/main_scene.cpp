@@ -51,7 +51,11 @@ void BuildMainScene(engine::Scene& scene) {
   BuildBalancePopups(parts);
   BuildQuests(parts);
   BuildCheatWindow(parts);
+  BuildDailyRewards(parts);
+  BuildVehicles(parts);
+  BuildIslands(parts);
   BuildCollectables(parts);
+  BuildItemsTab(parts);  // after the possession screens it opens
   BuildRewardedButtons(parts);
 
   context.AddInstaller([installer](di::Container& c) { installer.InstallBindings(c); });

@@ -52,6 +52,11 @@ class InternetChecker;
 namespace DailyRewards {
 class DailyRewardController;
 }
+namespace Screens {
+class VehicleShopScreen;
+class IslandsScreen;
+class ItemsMainScreen;
+}  // namespace Screens
 
 namespace DIInstallers {
 
@@ -74,6 +79,9 @@ class BindInstaller {
   Ads::AdsController* _adsController = nullptr;
   Ads::RewardAds* _rewardAds = nullptr;
   DailyRewards::DailyRewardController* _dailyRewardController = nullptr;
+  Screens::VehicleShopScreen* _vehicleShopScreen = nullptr;
+  Screens::IslandsScreen* _islandsScreen = nullptr;
+  Screens::ItemsMainScreen* _itemsMainScreen = nullptr;
   Income* _income = nullptr;
   PlayerWallet* _wallet = nullptr;
   Items::MyShares* _myShares = nullptr;
