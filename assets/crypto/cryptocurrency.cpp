@@ -1,7 +1,11 @@
 #include "assets/crypto/cryptocurrency.h"
 
+#include <cmath>
+
 #include "core/signals/signal_bus.h"
 #include "core/signals/signal_names.h"
+#include "platform/engine/log.h"
+#include "platform/localization/localization.h"
 #include "platform/text/number_format.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text.h"
@@ -10,7 +14,29 @@ namespace Items {
 
 namespace {
 const std::string kNoText;
+
+std::string TextOrDefault(const std::string& key, const std::string& fallback) {
+  return loc::Localization::Current().HasText(key) ? loc::GetText(key) : fallback;
+}
 }  // namespace
+
+std::string Cryptocurrency::DisplayName() const {
+  return TextOrDefault("Investments.Crypto.Coin." + _shortName, _fullName);
+}
+std::string Cryptocurrency::DisplayTicker() const {
+  return TextOrDefault("Investments.Crypto.Ticker." + _shortName, _shortName);
+}
+
+void Cryptocurrency::ShowNames() {
+  if (!_languageListener)
+    _languageListener = loc::Localization::Current().LanguageChanged().Add([this] { ShowNames(); });
+  if (_fullNameText) _fullNameText->SetText(DisplayName());
+  if (_shortNameText) _shortNameText->SetText(DisplayTicker());
+}
+
+Cryptocurrency::~Cryptocurrency() {
+  if (_languageListener) loc::Localization::Current().LanguageChanged().Remove(_languageListener);
+}
 
 void Cryptocurrency::Initialize(const CryptoConfig& config) {
   _config = &config;
@@ -20,8 +46,7 @@ void Cryptocurrency::Initialize(const CryptoConfig& config) {
   _capitalization = config.Capitalization;
   _amount = config.Amount;
   _price = RoundPrice(_capitalization / static_cast<float>(_amount));
-  if (_fullNameText) _fullNameText->SetText(_fullName);
-  if (_shortNameText) _shortNameText->SetText(_shortName);
+  ShowNames();
   if (_iconImage) _iconImage->SetSprite(_icon);
   FirstGeneratePriceList();
   TextUpdate();
@@ -31,19 +56,37 @@ void Cryptocurrency::InitFromData(const CryptocurrencyData& data, const CryptoCo
   _config = &config;
   _fullName = config.FullName;
   _shortName = config.ShortName;
-  _icon = data.Icon;
-  _capitalization = data.Capitalization;
+  // The saved resource path is kept in the file for older readers but never loaded.
+  _icon = config.Icon;
   _amount = data.Amount;
-  TotalEarning = data.TotalEarning;
-  _prices.Assign(data.PricesForTwoHour);
-  _minPrice = data.MinPrice;
-  _maxPrice = data.MaxPrice;
-  _price = RoundPrice(data.Price);
-  if (_fullNameText) _fullNameText->SetText(_fullName);
-  if (_shortNameText) _shortNameText->SetText(_shortName);
+  TotalEarning = std::isfinite(data.TotalEarning) ? data.TotalEarning : 0;
+  if (HasUsableMarketData(data)) {
+    _capitalization = data.Capitalization;
+    _prices.Assign(data.PricesForTwoHour);
+    _minPrice = data.MinPrice;
+    _maxPrice = data.MaxPrice;
+    _price = RoundPrice(data.Price);
+  } else {
+    // A history that cannot step or show its change: the market data start again from the entry,
+    // the coins held stay held.
+    engine::Log::WarningFormat("Coin market data for '{0}' is invalid and will be regenerated.", config.FullName);
+    _price = RoundPrice(config.Capitalization / static_cast<float>(config.Amount));
+    FirstGeneratePriceList();
+  }
+  ShowNames();
   if (_iconImage) _iconImage->SetSprite(_icon);
   TextUpdate();
   CheckInitializedData(data.Amount, config.Amount);
+}
+
+bool Cryptocurrency::HasUsableMarketData(const CryptocurrencyData& data) {
+  const auto positive = [](float value) { return std::isfinite(value) && value > 0; };
+  if (!positive(data.Price) || !positive(data.MinPrice) || !positive(data.MaxPrice) || data.MinPrice > data.MaxPrice ||
+      !std::isfinite(data.Capitalization) || data.Capitalization < 0 || data.PricesForTwoHour.size() < 2)
+    return false;
+  for (float price : data.PricesForTwoHour)
+    if (!positive(price)) return false;
+  return true;
 }
 
 void Cryptocurrency::CheckInitializedData(int64_t currentAmount, int64_t startAmount) {

@@ -10,6 +10,7 @@
 #include "assets/markets/market_row.h"
 #include "core/signals/signal.h"
 #include "core/signals/signal_args.h"
+#include "platform/base/event.h"
 #include "platform/engine/object.h"
 #include "platform/json/record.h"
 
@@ -51,7 +52,10 @@ class Cryptocurrency : public engine::Behaviour {
   float TotalEarning = 0;
 
   void Initialize(const CryptoConfig& config);
+  // Restores a coin; market data that are not finite and positive, or a history under two
+  // prices, are rebuilt from the entry with the saved market amount kept.
   void InitFromData(const CryptocurrencyData& data, const CryptoConfig& config);
+  static bool HasUsableMarketData(const CryptocurrencyData& data);
   void SetId(int id) { _id = id; }
   void UpdatePriceInGame();
   // No check: callers keep count <= Amount.
@@ -65,6 +69,10 @@ class Cryptocurrency : public engine::Behaviour {
   const std::string& FullName() const { return _fullName; }
   const std::string& ShortName() const { return _shortName; }
   const std::string& Icon() const { return _icon; }
+  // The name and the ticker as players read them in their language ("Investments.Crypto.Coin."
+  // and "Investments.Crypto.Ticker." with the ticker); FullName and ShortName without an entry.
+  std::string DisplayName() const;
+  std::string DisplayTicker() const;
   float Capitalization() const { return _capitalization; }
   int64_t Amount() const { return _amount; }
   float Price() const { return _price; }
@@ -81,7 +89,11 @@ class Cryptocurrency : public engine::Behaviour {
 
   CryptocurrencyData ToData() const;
 
+  // Also for a row that never woke (its list was never shown): the listener goes with the row.
+  ~Cryptocurrency() override;
+
  private:
+  void ShowNames();
   void FirstGeneratePriceList();
   void TextUpdate();
   void CheckInitializedData(int64_t currentAmount, int64_t startAmount);
@@ -99,6 +111,7 @@ class Cryptocurrency : public engine::Behaviour {
   float _minPrice = 0;
   float _maxPrice = 0;
   engine::Color _differenceColor = engine::Color::White();
+  base::Event<>::Id _languageListener = 0;
 };
 
 }  // namespace Items
