@@ -118,9 +118,10 @@ void TradeScreen::ActionButton_Clicked() {
   Trade(ParseQuantity(_inputField->text()).value_or(0));
 }
 
-void TradeScreen::ShowMarketItem(const std::string& icon, const std::string& state, const std::string& arrow,
-                                 const std::string& priceText, const std::string& difference,
-                                 engine::Color differenceColor) {
+void TradeScreen::ShowMarketItem(const std::string& name, const std::string& icon, const std::string& state,
+                                 const std::string& arrow, const std::string& priceText,
+                                 const std::string& difference, engine::Color differenceColor) {
+  if (_nameText) _nameText->SetText(name);
   if (_iconImage) _iconImage->SetSprite(icon);
   if (_stateImage) _stateImage->SetSprite(state);
   if (_arrowImage) _arrowImage->SetSprite(arrow);
@@ -156,6 +157,12 @@ void TradeScreen::LogEvent(const char* name, AnalyticEvents::AnalyticParams para
 void TradeScreen::TryShowSpecialistOffer(const char* businessId, const char* triggerId) const {
   if (_specialistOfferPopup)
     _specialistOfferPopup->TryShowOffer(IAP::Configs::SpecialistType::BusinessAnalyst, businessId, triggerId, true);
+}
+
+void TradeScreen::SaveTogether(const std::function<void()>& steps) const {
+  std::optional<Services::SaveDataService::TogetherScope> together;
+  if (_saveDataService) together.emplace(*_saveDataService);
+  steps();
 }
 
 bool BuyScreen::NeedsCorrection(int64_t count) const {

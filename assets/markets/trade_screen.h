@@ -4,6 +4,7 @@
 // services a trade reports to, and the income parameters of their analytics. BuyScreen and
 // SellScreen give the two sides' limits; each market's screens give the item and the trade.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -75,6 +76,10 @@ class TradeScreen : public engine::Behaviour, public di::IInjectable {
   void ClearInputButton_Clicked();
   // An empty field does nothing; otherwise the quantity's trade (0 when it does not parse).
   void ActionButton_Clicked();
+  // The name, icon, change indicator and price as the market row shows them.
+  void ShowMarketItem(const std::string& name, const std::string& icon, const std::string& state,
+                      const std::string& arrow, const std::string& priceText, const std::string& difference,
+                      engine::Color differenceColor);
 
  protected:
   virtual bool HasItem() const = 0;
@@ -85,9 +90,6 @@ class TradeScreen : public engine::Behaviour, public di::IInjectable {
   virtual bool CanTrade(int64_t count) const = 0;
   virtual void Trade(int64_t count) = 0;
 
-  // The change indicator, icon and price as the market row shows them.
-  void ShowMarketItem(const std::string& icon, const std::string& state, const std::string& arrow,
-                      const std::string& priceText, const std::string& difference, engine::Color differenceColor);
   void EmptyField();
   // "tap_level" and the three passive incomes per hour, which every trade event ends with.
   AnalyticEvents::AnalyticParams IncomeParams() const;
@@ -95,6 +97,9 @@ class TradeScreen : public engine::Behaviour, public di::IInjectable {
   int32_t DaysSinceInstall() const;
   void LogEvent(const char* name, AnalyticEvents::AnalyticParams params) const;
   void TryShowSpecialistOffer(const char* businessId, const char* triggerId) const;
+  // Runs a trade's money movement and saves so that the files they write (the holding first,
+  // then the wallet) take effect together: a crash keeps both or neither.
+  void SaveTogether(const std::function<void()>& steps) const;
 
   PlayerWallet* _wallet = nullptr;
   AnalyticEvents::AnalyticEventsService* _analyticEventsService = nullptr;

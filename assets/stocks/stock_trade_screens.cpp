@@ -1,13 +1,10 @@
 #include "assets/stocks/stock_trade_screens.h"
 
-#include <optional>
-
 #include "assets/stocks/my_stock.h"
 #include "assets/stocks/stock.h"
 #include "assets/stocks/stock_properties.h"
 #include "core/analytics/analytic_event_names.h"
 #include "core/money/money_movement.h"
-#include "core/save/save_data_service.h"
 #include "core/signals/quest_events.h"
 #include "core/signals/signal_bus.h"
 #include "core/signals/signal_names.h"
@@ -37,8 +34,9 @@ Services::MoneyMovementArgs StockMovement(int id, std::string_view operationType
   return Services::MoneyMovementArgs(part, false);
 }
 
-void ShowStock(ui::Text* nameText, ui::Text* availableText, const Stock& stock) {
-  if (nameText) nameText->SetText(stock.DisplayName());
+void ShowStock(TradeScreen& screen, ui::Text* availableText, const Stock& stock) {
+  screen.ShowMarketItem(stock.DisplayName(), stock.Icon(), stock.StateStock(), stock.ArrowStateStock(),
+                        stock.PriceText(), stock.Difference(), stock.DifferenceColor());
   if (availableText) availableText->SetText(stock.AvailableText());
 }
 
@@ -52,12 +50,7 @@ void StockBuyScreen::InitializeStockProperty(Stock* stock) {
 float StockBuyScreen::Price() const { return _currentStock ? _currentStock->Price() : 0.0f; }
 int64_t StockBuyScreen::Supply() const { return _currentStock ? _currentStock->Amount() : 0; }
 
-void StockBuyScreen::ShowItem() {
-  Stock& stock = *_currentStock.get();
-  ShowMarketItem(stock.Icon(), stock.StateStock(), stock.ArrowStateStock(), stock.PriceText(), stock.Difference(),
-                 stock.DifferenceColor());
-  ShowStock(_nameText, _availableText, stock);
-}
+void StockBuyScreen::ShowItem() { ShowStock(*this, _availableText, *_currentStock.get()); }
 
 void StockBuyScreen::Trade(int64_t count) {
   Stock& stock = *_currentStock.get();
@@ -80,10 +73,7 @@ void StockBuyScreen::Trade(int64_t count) {
                 {AnalyticEventNames::BUY_STOCK_PURCHASED_PARAM_DAYS_SINCE_INSTALL, DaysSinceInstall()}});
     // A refused move is the market's word: no money, no save, no panel refresh.
     if (!stock.BuyStock(count)) return;
-    {
-      // The shares and the money they cost reach the disk together or not at all.
-      std::optional<Services::SaveDataService::TogetherScope> together;
-      if (_saveDataService) together.emplace(*_saveDataService);
+    SaveTogether([&] {
       SignalBus<Services::MoneyMovementArgs>::Fire(SignalNames::CHANGE_CURRENCY_VALUE,
                                                    StockMovement(stock.Id(), MoneyMovementCatalog::TypePurchase, -cost));
       SignalBus<SignalArgs<TrophyType>>::Fire(SignalNames::REACH_ACHIEVEMENT, SignalArgs<TrophyType>(TrophyType::BuyShare));
@@ -91,7 +81,7 @@ void StockBuyScreen::Trade(int64_t count) {
       SignalBus<BuyArgs>::Fire(SignalNames::BUY_STOCK, BuyArgs(&stock, count));
       QuestEvents::Report(QuestActionType::BuyStock, count);
       SignalBus<EventArgs>::Fire(SignalNames::SAVE_STOCK_TRANSACTION);
-    }
+    });
     TryShowSpecialistOffer("stocks", "stock_purchased");
     EmptyField();
   }
@@ -113,12 +103,7 @@ bool StockSellScreen::HasItem() const { return CurrentStock() != nullptr; }
 float StockSellScreen::Price() const { return HasItem() ? CurrentStock()->Price() : 0.0f; }
 int64_t StockSellScreen::Held() const { return _currentMyStock ? _currentMyStock->BuyedStockAmount() : 0; }
 
-void StockSellScreen::ShowItem() {
-  Stock& stock = *CurrentStock();
-  ShowMarketItem(stock.Icon(), stock.StateStock(), stock.ArrowStateStock(), stock.PriceText(), stock.Difference(),
-                 stock.DifferenceColor());
-  ShowStock(_nameText, _availableText, stock);
-}
+void StockSellScreen::ShowItem() { ShowStock(*this, _availableText, *CurrentStock()); }
 
 void StockSellScreen::Trade(int64_t count) {
   MyStock& holding = *_currentMyStock.get();
@@ -130,16 +115,14 @@ void StockSellScreen::Trade(int64_t count) {
            {{AnalyticEventNames::SELL_STOCK_SOLD_PARAM_TICKER, stock.Name()},
             {AnalyticEventNames::SELL_STOCK_SOLD_PARAM_QUANTITY, count},
             {AnalyticEventNames::SELL_STOCK_SOLD_PARAM_QUANTITY_OWNED_BEFORE, heldBefore}});
-  {
-    std::optional<Services::SaveDataService::TogetherScope> together;
-    if (_saveDataService) together.emplace(*_saveDataService);
-    if (!holding.SellSomeStocks(count)) return;
+  if (!holding.SellSomeStocks(count)) return;
+  SaveTogether([&] {
     QuestEvents::Report(QuestActionType::SellStock, count);
     SignalBus<Services::MoneyMovementArgs>::Fire(
         SignalNames::CHANGE_CURRENCY_VALUE,
         StockMovement(stock.Id(), MoneyMovementCatalog::TypeSale, static_cast<double>(count) * price));
     SignalBus<EventArgs>::Fire(SignalNames::SAVE_STOCK_TRANSACTION);
-  }
+  });
   TryShowSpecialistOffer("stocks", "stock_sold");
   EmptyField();
   if (count == heldBefore && _properties) _properties->CloseScreens();

@@ -1,12 +1,17 @@
 // The markets' trade screens: over each market's section, a screen of one stock or coin with its
 // price and change, the quantity field with its clear and Max buttons, the total and the buy or
 // sell button. The detail panels open them.
+#include "assets/crypto/coin_trade_screens.h"
+#include "assets/crypto/crypto_properties.h"
+#include "assets/crypto/cryptocurrency.h"
+#include "assets/crypto/my_coin.h"
 #include "assets/markets/trade_screen.h"
 #include "assets/stocks/stock_properties.h"
 #include "assets/stocks/stock_trade_screens.h"
 #include "platform/ui/input_field.h"
 #include "scenes/build/ui_builder.h"
 #include "scenes/main_scene_parts.h"
+#include "scenes/screens/market_screen_parts.h"
 
 namespace scenes {
 
@@ -40,9 +45,7 @@ ui::InputField& MakeQuantityField(engine::GameObject& screen) {
 template <class Screen>
 Screen& BuildTradeScreen(engine::GameObject& section, const std::string& name, const std::string& titleKey,
                          const std::string& actionKey, engine::Color actionColor, ui::Text*& extraLine) {
-  ui::Image& backdrop = MakeImage(section, name, {{0.5f, 0.5f}, {0, 0}, {1080, 1350}}, palette::Background);
-  MakeFill(backdrop.gameObject(), "Frame", 24, 24, 24, 24).AddComponent<ui::Image>().SetColor(palette::Panel);
-  engine::GameObject& r = backdrop.gameObject();
+  engine::GameObject& r = MakeMarketPanel(section, name);
   auto& screen = r.AddComponent<Screen>();
   MakeCaption(r, "Title", Top(0, -50, {760, 70}), titleKey, 48, palette::Gold).bold = true;
   ui::Button& close = MakeIconButton(r, "CloseButton", {{1, 1}, {-48, -48}, {96, 96}, {1, 1}}, "Icons/Close");
@@ -77,7 +80,6 @@ Screen& BuildTradeScreen(engine::GameObject& section, const std::string& name, c
                                   ui::TextAnchor::MiddleRight);
   screen._summaryText->bold = true;
   screen._actionButton = &MakeCaptionButton(r, "ActionButton", Top(0, -1100, {700, 140}), actionKey, actionColor, 48);
-  r.SetActive(false);
   return screen;
 }
 
@@ -99,6 +101,33 @@ void BuildTradeScreens(MainSceneParts& parts) {
     market->_stockBuyScreen = &buy;
     holding->_stockBuyScreen = &buy;
     holding->_stockSellScreen = &sell;
+  }
+
+  Items::CryptoProperties* exchange = parts.scene->FindObjectOfType<Items::CryptoProperties>(true);
+  Items::MyCoinsProperties* coins = parts.scene->FindObjectOfType<Items::MyCoinsProperties>(true);
+  if (exchange && coins && exchange->gameObject().parent()) {
+    engine::GameObject& section = *exchange->gameObject().parent();
+    ui::Text* ticker = nullptr;
+    auto& buy = BuildTradeScreen<Items::CryptoBuyScreen>(section, "CryptoBuyScreen", "Investments.Trade.BuyCoins",
+                                                         "Investments.Trade.Buy", palette::Gold, ticker);
+    buy._shortNameText = ticker;
+    auto& sell = BuildTradeScreen<Items::SellCoinScreen>(section, "SellCoinScreen", "Investments.Trade.SellCoins",
+                                                         "Investments.Trade.Sell", palette::SellRed, ticker);
+    sell._shortNameText = ticker;
+    const Items::OpenCoinBuyScreen openBuy = [ref = engine::Ref<Items::CryptoBuyScreen>(&buy)](
+                                                 Items::Cryptocurrency& coin, bool openedFromMyCoins) {
+      if (!ref) return;
+      ref->gameObject().SetActive(true);
+      ref->InitializeStockProperty(&coin);
+      ref->OpenedFromMyCoins = openedFromMyCoins;
+    };
+    exchange->_openBuyScreen = openBuy;
+    coins->_openBuyScreen = openBuy;
+    coins->_openSellScreen = [ref = engine::Ref<Items::SellCoinScreen>(&sell)](Items::MyCoin& holding) {
+      if (!ref) return;
+      ref->gameObject().SetActive(true);
+      ref->InitializeStockProperty(&holding);
+    };
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -13,6 +14,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assets/crypto/coin_trade_screens.h"
+#include "assets/crypto/crypto_exchange.h"
+#include "assets/crypto/cryptocurrency.h"
+#include "assets/crypto/my_coin.h"
+#include "assets/crypto/my_coins.h"
 #include "assets/markets/trade_screen.h"
 #include "assets/stocks/my_shares.h"
 #include "assets/stocks/stock.h"
@@ -42,6 +48,9 @@ using SignalBusLogic::SignalBus;
 constexpr const char* kSection = "InvestmentsCanvas/Content/Stocks/";
 constexpr const char* kBuy = "InvestmentsCanvas/Content/Stocks/StockBuyScreen/";
 constexpr const char* kSell = "InvestmentsCanvas/Content/Stocks/StockSellScreen/";
+constexpr const char* kCrypto = "InvestmentsCanvas/Content/Crypto/";
+constexpr const char* kCoinBuy = "InvestmentsCanvas/Content/Crypto/CryptoBuyScreen/";
+constexpr const char* kCoinSell = "InvestmentsCanvas/Content/Crypto/SellCoinScreen/";
 
 json ReadJson(const fs::path& file) {
   std::ifstream in(file);
@@ -52,7 +61,8 @@ void WriteJson(const fs::path& file, const json& value) {
   std::ofstream(file) << value.dump(2);
 }
 
-// The game's data with two fixed-price companies first: 10 shares at 300, 500 shares at 1.
+// The game's data with two fixed-price companies first, 10 shares at 300 and 500 shares at 1,
+// and a first coin of 10 at 300.
 struct TestData {
   testsupport::TempDir dir;
   TestData() {
@@ -68,6 +78,14 @@ struct TestData {
       stock["MaxPriceCoef"] = 1.0;
     }
     WriteJson(file, catalog);
+    const fs::path coinFile = dir.Path() / "resources/Markets/CryptoCatalog.json";
+    json coins = ReadJson(coinFile);
+    json& coin = coins["Coins"][0];
+    coin["Capitalization"] = 3000.0;
+    coin["Amount"] = 10;
+    coin["MinPriceCoef"] = 1.0;
+    coin["MaxPriceCoef"] = 1.0;
+    WriteJson(coinFile, coins);
   }
   std::string Path() const { return dir.Path().string(); }
 };
@@ -96,6 +114,34 @@ struct Game {
     for (Items::Stock* s : market().Stocks)
       if (s->Id() == id) return *s;
     throw std::runtime_error("no stock");
+  }
+  Items::CryptoExchange& exchange() { return *h->FindObjectOfType<Items::CryptoExchange>(); }
+  Items::MyCoins& coins() { return *h->FindObjectOfType<Items::MyCoins>(); }
+  int64_t CoinsHeld(int id) {
+    const auto it = coins().Coins().find(id);
+    return it == coins().Coins().end() ? 0 : it->second->BuyedCoinsAmount();
+  }
+  // The exchange's panel of the coin, then its buy screen; the holding's panel, then its sell screen.
+  void OpenCoinBuy(int id) {
+    Click("TabBar/Dock/Panel/InvestmentsTab");
+    Click("InvestmentsCanvas/Sections/CryptoButton");
+    if (Active(std::string(kCoinBuy) + "CloseButton")) Click(std::string(kCoinBuy) + "CloseButton");
+    for (Items::Cryptocurrency* coin : exchange().Coins())
+      if (coin->Id() == id) exchange().OpenCryptoProperties(coin);
+    Click(std::string(kCrypto) + "CryptoProperties/BuyButton");
+  }
+  void OpenCoinSell(int id) {
+    Click("TabBar/Dock/Panel/InvestmentsTab");
+    Click("InvestmentsCanvas/Sections/CryptoButton");
+    coins().OpenMyStockProperties(coins().Coins().at(id));
+    Click(std::string(kCrypto) + "MyCoinsProperties/SellButton");
+  }
+  void BuyCoins(int id, int64_t count) {
+    OpenCoinBuy(id);
+    Type(std::string(kCoinBuy) + "QuantityField", std::to_string(count));
+    Click(std::string(kCoinBuy) + "ActionButton");
+    Click(std::string(kCoinBuy) + "CloseButton");
+    Click(std::string(kCrypto) + "CryptoProperties/CloseButton");
   }
   int64_t Held(int id) {
     for (Items::MyStock* holding : shares().OwnedStocks())
@@ -340,53 +386,157 @@ TEST(StockSellScreen, ASaleIsCorrectedToTheHoldingAndAFullSaleClosesThePanel) {
   EXPECT_EQ(events[1]["quantity_owned_before"], 15);
 }
 
-// The process stops after each save step of a trade, as a kill would, and the game boots again
-// on what is on disk: the money and the shares come back together or not at all.
-TEST(StockTrade, AKillAfterAnyStepOfATradeKeepsTheMoneyAndTheSharesTogether) {
-  for (const bool sale : {false, true}) {
-    SCOPED_TRACE(sale ? "sale" : "purchase");
-    const auto prepare = [&](Game& g) {
-      g.SetBalance(1000);
-      if (sale) g.BuyShares(0, 3);
-      g.h->Pause();
-      g.h->Resume();
-    };
-    const auto trade = [&](Game& g) {
-      if (!sale) return g.BuyShares(0, 2);
-      g.OpenSell(0);
-      g.Type(std::string(kSell) + "QuantityField", "2");
-      g.Click(std::string(kSell) + "ActionButton");
-    };
-    const int64_t heldBefore = sale ? 3 : 0, heldAfter = sale ? 1 : 2;
-    const double balanceBefore = sale ? 100 : 1000, balanceAfter = sale ? 700 : 400;
-    int steps = 0;
-    {
-      Game g;
-      prepare(g);
-      g.save().SetStepHook([&](Services::SaveStep) { return ++steps, true; });
-      trade(g);
-      g.save().SetStepHook(nullptr);
-      ASSERT_EQ(g.Held(0), heldAfter);
-    }
-    ASSERT_GT(steps, 0);
-    bool sawBoth = false, sawNeither = false;
-    for (int crashAt = 1; crashAt <= steps + 1; ++crashAt) {
-      SCOPED_TRACE(crashAt);
-      Game g;
-      prepare(g);
-      int step = 0;
-      g.save().SetStepHook([&](Services::SaveStep) { return ++step < crashAt; });
-      trade(g);
-      ASSERT_TRUE(g.h->Restart());
-      const bool done = g.Held(0) == heldAfter;
-      EXPECT_TRUE(done || g.Held(0) == heldBefore);
-      EXPECT_NEAR(g.wallet().BalanceValue(), done ? balanceAfter : balanceBefore, 0.5) << "done: " << done;
-      sawBoth |= done;
-      sawNeither |= !done;
-    }
-    EXPECT_TRUE(sawBoth);
-    EXPECT_TRUE(sawNeither);
-  }
+TEST(CryptoBuyScreen, MaxAndTheCorrectionFollowTheBalanceAndTheSupply) {
+  Game g;
+  g.SetBalance(1000);
+  g.OpenCoinBuy(0);
+  g.Click(std::string(kCoinBuy) + "MaxButton");
+  EXPECT_EQ(g.Field(kCoinBuy), "3");
+  EXPECT_EQ(g.Summary(kCoinBuy), "$900.00");
+  g.Type(std::string(kCoinBuy) + "QuantityField", "4");
+  EXPECT_EQ(g.Field(kCoinBuy), "3");
+  g.Type(std::string(kCoinBuy) + "QuantityField", "-1");
+  EXPECT_FALSE(g.ActionLive(kCoinBuy));
 }
+
+TEST(CryptoBuyScreen, APurchaseMovesTheMoneyThenTheCoinsAndSavesThemAtOnce) {
+  Game g;
+  g.SetBalance(1000);
+  std::vector<std::string> order;
+  using SignalBusLogic::SignalArgs;
+  auto money = SignalBus<Services::MoneyMovementArgs>::SubscribeScoped(
+      SignalNames::CHANGE_CURRENCY_VALUE, [&](const Services::MoneyMovementArgs& a) {
+        order.push_back("ChangeCurrencyValue");
+        ASSERT_EQ(a.Movements.size(), 1u);
+        EXPECT_EQ(a.Movements[0].SourceId, "crypto_0");
+        EXPECT_EQ(a.Movements[0].Currency, "money");
+        EXPECT_DOUBLE_EQ(a.Movements[0].SignedAmount, -600);
+        EXPECT_EQ(a.OperationType, "purchase");
+      });
+  auto trophy = SignalBus<SignalArgs<TrophyType>>::SubscribeScoped(
+      SignalNames::REACH_ACHIEVEMENT, [&](const SignalArgs<TrophyType>& a) {
+        if (a.Value == TrophyType::BuyCryptocurrency) order.push_back("ReachAchievement");
+      });
+  using BuyArgs = SignalArgs<Items::Cryptocurrency*, int64_t>;
+  auto buy = SignalBus<BuyArgs>::SubscribeScoped(SignalNames::BUY_COINS, [&](const BuyArgs& a) {
+    order.push_back("BuyCoins " + std::to_string(a.Value2));
+  });
+  auto quest = SignalBus<Quests::QuestActionArgs>::SubscribeScoped(
+      SignalNames::QUEST_ACTION_COMPLETED, [&](const Quests::QuestActionArgs& a) {
+        if (a.Type == Quests::QuestActionType::BuyCrypto) order.push_back("Quest " + std::to_string(a.Amount));
+      });
+  g.BuyCoins(0, 2);
+  EXPECT_EQ(order, (std::vector<std::string>{"ChangeCurrencyValue", "ReachAchievement", "BuyCoins 2", "Quest 2"}));
+  EXPECT_DOUBLE_EQ(g.wallet().BalanceValue(), 400);
+  EXPECT_EQ(g.CoinsHeld(0), 2);
+  EXPECT_EQ(ReadJson(g.saves.Path() / "CryptocurrencyData.json")["Coins"][0]["Amount"], 8);
+  const auto events = testsupport::LoggedEvents(g.saves.Path(), "crypto_purchased");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0]["quantity"], 2);
+  EXPECT_EQ(events[0]["price_per_coin"], 300);
+  EXPECT_EQ(events[0]["total_cost"], 600);
+}
+
+TEST(SellCoinScreen, ASaleIsCorrectedToTheHoldingAndSellingEveryCoinRemovesIt) {
+  Game g;
+  g.SetBalance(1000);
+  g.BuyCoins(0, 3);
+  g.OpenCoinSell(0);
+  g.Type(std::string(kCoinSell) + "QuantityField", "9");
+  EXPECT_EQ(g.Field(kCoinSell), "3");
+  g.Type(std::string(kCoinSell) + "QuantityField", "1");
+  g.Click(std::string(kCoinSell) + "ActionButton");
+  EXPECT_EQ(g.CoinsHeld(0), 2);
+  EXPECT_DOUBLE_EQ(g.wallet().BalanceValue(), 400);
+  g.Click(std::string(kCoinSell) + "MaxButton");
+  g.Click(std::string(kCoinSell) + "ActionButton");
+  g.h->Frames(1);
+  EXPECT_EQ(g.CoinsHeld(0), 0);
+  EXPECT_TRUE(g.coins().Coins().empty());
+  EXPECT_DOUBLE_EQ(g.wallet().BalanceValue(), 1000);
+  // The coin screen does not close itself; it has nothing left to sell.
+  EXPECT_TRUE(g.Active(std::string(kCrypto) + "SellCoinScreen"));
+  EXPECT_FALSE(g.ActionLive(kCoinSell));
+  EXPECT_EQ(ReadJson(g.saves.Path() / "CryptocurrencyData.json")["Coins"][0]["Amount"], 10);
+  const auto events = testsupport::LoggedEvents(g.saves.Path(), "crypto_sold");
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[1]["quantity"], 2);
+  EXPECT_EQ(events[1]["quantity_owned_before"], 2);
+}
+
+// A trade of the screens, and the holding it leaves.
+struct Trade {
+  const char* name;
+  std::function<void(Game&)> prepare, trade;
+  std::function<int64_t(Game&)> held;
+  int64_t heldBefore, heldAfter;
+  double balanceBefore, balanceAfter;
+  friend void PrintTo(const Trade& t, std::ostream* os) { *os << t.name; }
+};
+
+class TradeCrash : public ::testing::TestWithParam<Trade> {};
+
+// The process stops after each save step of a trade, as a kill would, and the game boots again
+// on what is on disk: the money and the shares or coins come back together or not at all.
+TEST_P(TradeCrash, AKillAfterAnyStepKeepsTheMoneyAndTheHoldingTogether) {
+  const Trade& t = GetParam();
+  const auto prepare = [&](Game& g) {
+    g.SetBalance(1000);
+    t.prepare(g);
+    g.h->Pause();
+    g.h->Resume();
+  };
+  int steps = 0;
+  {
+    Game g;
+    prepare(g);
+    g.save().SetStepHook([&](Services::SaveStep) { return ++steps, true; });
+    t.trade(g);
+    g.save().SetStepHook(nullptr);
+    ASSERT_EQ(t.held(g), t.heldAfter);
+  }
+  ASSERT_GT(steps, 0);
+  bool sawBoth = false, sawNeither = false;
+  for (int crashAt = 1; crashAt <= steps + 1; ++crashAt) {
+    SCOPED_TRACE(crashAt);
+    Game g;
+    prepare(g);
+    int step = 0;
+    g.save().SetStepHook([&](Services::SaveStep) { return ++step < crashAt; });
+    t.trade(g);
+    ASSERT_TRUE(g.h->Restart());
+    const int64_t held = t.held(g);
+    const bool done = held == t.heldAfter;
+    EXPECT_TRUE(done || held == t.heldBefore) << held;
+    EXPECT_NEAR(g.wallet().BalanceValue(), done ? t.balanceAfter : t.balanceBefore, 0.5) << "done: " << done;
+    sawBoth |= done;
+    sawNeither |= !done;
+  }
+  EXPECT_TRUE(sawBoth);
+  EXPECT_TRUE(sawNeither);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Durable, TradeCrash,
+    ::testing::Values(
+        Trade{"SharePurchase", [](Game&) {}, [](Game& g) { g.BuyShares(0, 2); }, [](Game& g) { return g.Held(0); },
+              0, 2, 1000, 400},
+        Trade{"ShareSale", [](Game& g) { g.BuyShares(0, 3); },
+              [](Game& g) {
+                g.OpenSell(0);
+                g.Type(std::string(kSell) + "QuantityField", "2");
+                g.Click(std::string(kSell) + "ActionButton");
+              },
+              [](Game& g) { return g.Held(0); }, 3, 1, 100, 700},
+        Trade{"CoinPurchase", [](Game&) {}, [](Game& g) { g.BuyCoins(0, 2); }, [](Game& g) { return g.CoinsHeld(0); },
+              0, 2, 1000, 400},
+        Trade{"CoinSale", [](Game& g) { g.BuyCoins(0, 3); },
+              [](Game& g) {
+                g.OpenCoinSell(0);
+                g.Type(std::string(kCoinSell) + "QuantityField", "2");
+                g.Click(std::string(kCoinSell) + "ActionButton");
+              },
+              [](Game& g) { return g.CoinsHeld(0); }, 3, 1, 100, 700}),
+    [](const ::testing::TestParamInfo<Trade>& info) { return std::string(info.param.name); });
 
 }  // namespace
