@@ -57,6 +57,12 @@ void CryptoBuyScreen::Update() {
   if (Cryptocurrency* coin = _currentCoin.get(); coin && PriceStepped(*coin)) Refresh();
 }
 
+void CryptoBuyScreen::Open(Cryptocurrency& coin, bool openedFromMyCoins) {
+  gameObject().SetActive(true);
+  InitializeStockProperty(&coin);
+  OpenedFromMyCoins = openedFromMyCoins;
+}
+
 void CryptoBuyScreen::InitializeStockProperty(Cryptocurrency* coin) {
   _currentCoin = coin;
   Refresh();
@@ -105,6 +111,11 @@ void SellCoinScreen::Construct(di::Container& container) {
 
 void SellCoinScreen::Update() {
   if (Cryptocurrency* coin = CurrentCoin(); coin && PriceStepped(*coin)) Refresh();
+}
+
+void SellCoinScreen::Open(MyCoin& myCoin) {
+  gameObject().SetActive(true);
+  InitializeStockProperty(&myCoin);
 }
 
 void SellCoinScreen::InitializeStockProperty(MyCoin* myCoin) {

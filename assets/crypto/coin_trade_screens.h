@@ -43,6 +43,8 @@ class CryptoBuyScreen : public BuyScreen, public CoinTradeView {
 
   void Construct(di::Container& container) override;
   void Update() override;
+  // Shows the screen on the coin, opened from a holding's panel or from the exchange's.
+  void Open(Cryptocurrency& coin, bool openedFromMyCoins);
   void InitializeStockProperty(Cryptocurrency* coin);
   void UpdateInfo() { Refresh(); }
   Cryptocurrency* CurrentCoin() const { return _currentCoin.get(); }
@@ -62,6 +64,7 @@ class SellCoinScreen : public SellScreen, public CoinTradeView {
  public:
   void Construct(di::Container& container) override;
   void Update() override;
+  void Open(MyCoin& myCoin);
   void InitializeStockProperty(MyCoin* myCoin);
   void UpdateInfo() { Refresh(); }
   MyCoin* CurrentMyCoin() const { return _currentMyCoin.get(); }

@@ -51,9 +51,7 @@ void StockProperties::OpenBuyStocks() {
                           {AnalyticEventNames::BUY_STOCK_BUY_CLICKED_PARAM_BALANCE, balance},
                           {AnalyticEventNames::BUY_STOCK_BUY_CLICKED_PARAM_CAN_AFFORD, balance >= stock->Price()}});
   }
-  _stockBuyScreen->gameObject().SetActive(true);
-  _stockBuyScreen->InitializeStockProperty(stock);
-  _stockBuyScreen->OpenedFromMyStock = false;
+  _stockBuyScreen->Open(stock, false);
 }
 
 void StockProperties::Open(Stock* stock) {
@@ -95,9 +93,7 @@ void MyStockProperties::OpenBuyStocks() {
     _analytics->LogEvent(AnalyticEventNames::SELL_STOCK_PURCHASED_FROM_MY_SHARES,
                          {{AnalyticEventNames::SELL_STOCK_PURCHASED_FROM_MY_SHARES_PARAM_TICKER,
                            holding->CurrentStock()->Name()}});
-  _stockBuyScreen->gameObject().SetActive(true);
-  _stockBuyScreen->InitializeStockProperty(holding->CurrentStock());
-  _stockBuyScreen->OpenedFromMyStock = true;
+  _stockBuyScreen->Open(holding->CurrentStock(), true);
 }
 
 void MyStockProperties::OpenSellStocks() {
@@ -106,8 +102,7 @@ void MyStockProperties::OpenSellStocks() {
   if (_analytics)
     _analytics->LogEvent(AnalyticEventNames::SELL_STOCK_SELECTED,
                          {{AnalyticEventNames::SELL_STOCK_SELECTED_PARAM_TICKER, holding->CurrentStock()->Name()}});
-  _stockSellScreen->gameObject().SetActive(true);
-  _stockSellScreen->InitializeStockProperty(holding, this);
+  _stockSellScreen->Open(holding, this);
 }
 
 void MyStockProperties::Open(MyStock* stock) {

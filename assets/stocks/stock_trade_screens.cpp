@@ -42,6 +42,12 @@ void ShowStock(TradeScreen& screen, ui::Text* availableText, const Stock& stock)
 
 }  // namespace
 
+void StockBuyScreen::Open(Stock* stock, bool openedFromMyStock) {
+  gameObject().SetActive(true);
+  InitializeStockProperty(stock);
+  OpenedFromMyStock = openedFromMyStock;
+}
+
 void StockBuyScreen::InitializeStockProperty(Stock* stock) {
   _currentStock = stock;
   Refresh();
@@ -74,9 +80,10 @@ void StockBuyScreen::Trade(int64_t count) {
     // A refused move is the market's word: no money, no save, no panel refresh.
     if (!stock.BuyStock(count)) return;
     SaveTogether([&] {
-      SignalBus<Services::MoneyMovementArgs>::Fire(SignalNames::CHANGE_CURRENCY_VALUE,
-                                                   StockMovement(stock.Id(), MoneyMovementCatalog::TypePurchase, -cost));
-      SignalBus<SignalArgs<TrophyType>>::Fire(SignalNames::REACH_ACHIEVEMENT, SignalArgs<TrophyType>(TrophyType::BuyShare));
+      SignalBus<Services::MoneyMovementArgs>::Fire(
+          SignalNames::CHANGE_CURRENCY_VALUE, StockMovement(stock.Id(), MoneyMovementCatalog::TypePurchase, -cost));
+      SignalBus<SignalArgs<TrophyType>>::Fire(SignalNames::REACH_ACHIEVEMENT,
+                                              SignalArgs<TrophyType>(TrophyType::BuyShare));
       using BuyArgs = SignalArgs<Stock*, int64_t>;
       SignalBus<BuyArgs>::Fire(SignalNames::BUY_STOCK, BuyArgs(&stock, count));
       QuestEvents::Report(QuestActionType::BuyStock, count);
@@ -86,6 +93,11 @@ void StockBuyScreen::Trade(int64_t count) {
     EmptyField();
   }
   if (_properties) _properties->UpdateInfo();
+}
+
+void StockSellScreen::Open(MyStock* myStock, MyStockProperties* stockProperties) {
+  gameObject().SetActive(true);
+  InitializeStockProperty(myStock, stockProperties);
 }
 
 void StockSellScreen::InitializeStockProperty(MyStock* myStock, MyStockProperties* stockProperties) {

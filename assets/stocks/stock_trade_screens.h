@@ -27,6 +27,8 @@ class StockBuyScreen : public BuyScreen {
   // True when opened from a holding's panel, false from the market's: it selects the event.
   bool OpenedFromMyStock = false;
 
+  // Shows the screen on the stock, opened from a holding's panel or from the market's.
+  void Open(Stock* stock, bool openedFromMyStock);
   void InitializeStockProperty(Stock* stock);
   void InfoStockUpdate() { Refresh(); }
   Stock* CurrentStock() const { return _currentStock.get(); }
@@ -47,6 +49,7 @@ class StockSellScreen : public SellScreen {
   // ---- set in the scene
   ui::Text* _availableText = nullptr;
 
+  void Open(MyStock* myStock, MyStockProperties* stockProperties);
   void InitializeStockProperty(MyStock* myStock, MyStockProperties* stockProperties);
   void InfoStockUpdate() { Refresh(); }
   MyStock* CurrentMyStock() const { return _currentMyStock.get(); }

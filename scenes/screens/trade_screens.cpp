@@ -60,9 +60,10 @@ Screen& BuildTradeScreen(engine::GameObject& section, const std::string& name, c
   extraLine = &MakeText(r, "Detail", {{0, 1}, {230, -220}, {600, 60}, {0, 1}}, "", 36, palette::TextDim,
                         ui::TextAnchor::MiddleLeft);
   screen._stateImage = &MakeIcon(r, "State", {{1, 1}, {-60, -160}, {56, 56}, {1, 1}}, palette::TextDim, "");
-  MakeCaption(r, "PriceLabel", Top(-230, -330, {440, 60}), "Investments.Trade.Price", 38,
-                                   palette::TextDim, ui::TextAnchor::MiddleLeft);
-  screen._priceText = &MakeText(r, "Price", Top(150, -330, {320, 60}), "", 46, palette::Gold, ui::TextAnchor::MiddleRight);
+  MakeCaption(r, "PriceLabel", Top(-230, -330, {440, 60}), "Investments.Trade.Price", 38, palette::TextDim,
+              ui::TextAnchor::MiddleLeft);
+  screen._priceText =
+      &MakeText(r, "Price", Top(150, -330, {320, 60}), "", 46, palette::Gold, ui::TextAnchor::MiddleRight);
   screen._priceText->bold = true;
   screen._arrowImage = &MakeIcon(r, "Arrow", Top(340, -330, {44, 44}), palette::TextLight, "");
   screen._differenceText = &MakeText(r, "Difference", Top(260, -400, {360, 56}), "", 38, palette::TextLight,
@@ -116,17 +117,12 @@ void BuildTradeScreens(MainSceneParts& parts) {
     sell._shortNameText = ticker;
     const Items::OpenCoinBuyScreen openBuy = [ref = engine::Ref<Items::CryptoBuyScreen>(&buy)](
                                                  Items::Cryptocurrency& coin, bool openedFromMyCoins) {
-      if (!ref) return;
-      ref->gameObject().SetActive(true);
-      ref->InitializeStockProperty(&coin);
-      ref->OpenedFromMyCoins = openedFromMyCoins;
+      if (ref) ref->Open(coin, openedFromMyCoins);
     };
     exchange->_openBuyScreen = openBuy;
     coins->_openBuyScreen = openBuy;
     coins->_openSellScreen = [ref = engine::Ref<Items::SellCoinScreen>(&sell)](Items::MyCoin& holding) {
-      if (!ref) return;
-      ref->gameObject().SetActive(true);
-      ref->InitializeStockProperty(&holding);
+      if (ref) ref->Open(holding);
     };
   }
 }
