@@ -52,6 +52,10 @@ void BuildMainScene(engine::Scene& scene) {
   BuildBalancePopups(parts);
   BuildQuests(parts);
   BuildCheatWindow(parts);
+  BuildDailyRewards(parts);
+  BuildVehicles(parts);
+  BuildIslands(parts);
+  BuildItemsTab(parts);  // after the possession screens it opens
   BuildRewardedButtons(parts);
 
   context.AddInstaller([installer](di::Container& c) { installer.InstallBindings(c); });
