@@ -42,6 +42,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildInvestmentsTab(parts);
   BuildStockMarket(parts);  // the markets after the tab: each adds its section
   BuildCryptoExchange(parts);
+  BuildTradeScreens(parts);  // after the markets: over their panels
   BuildRealEstate(parts);
   BuildShop(parts);
   BuildTabShell(parts);

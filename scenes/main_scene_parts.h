@@ -134,6 +134,8 @@ engine::GameObject& AddInvestmentsSection(MainSceneParts& parts, const std::stri
 void BuildStockMarket(MainSceneParts& parts);
 // The crypto section: the coins held, the exchange list and both coin panels.
 void BuildCryptoExchange(MainSceneParts& parts);
+// After the markets: the buy and sell screens of shares and coins that their detail panels open.
+void BuildTradeScreens(MainSceneParts& parts);
 // The real estate section: the offers, the owned buildings and the building panel.
 void BuildRealEstate(MainSceneParts& parts);
 // The quest window, its HUD button and the achievements' toasts.
