@@ -1,5 +1,6 @@
 #include "assets/items/items_main_screen.h"
 
+#include "assets/collectables/collection_screen.h"
 #include "assets/islands/island_config.h"
 #include "assets/islands/islands_screen.h"
 #include "assets/items/possession_lists.h"
@@ -14,18 +15,42 @@ namespace Screens {
 
 namespace SignalNames = SignalBusLogic::SignalNames;
 using AnalyticEvents::AnalyticEventNames;
+using GameConfigs::ItemCategory;
 using GameConfigs::VehicleCategory;
 using SignalBusLogic::SignalArgs;
 using SignalBusLogic::SignalBus;
 
+const ItemsMainScreen::CollectionSlot ItemsMainScreen::kCollectionSlots[] = {
+    {ItemCategory::Coin, &ItemsMainScreen::_coinMarketButton, &ItemsMainScreen::_coinValueText},
+    {ItemCategory::Painting, &ItemsMainScreen::_paintingMarketButton, &ItemsMainScreen::_paintingValueText},
+    {ItemCategory::UniqueItems, &ItemsMainScreen::_uniqueItems, &ItemsMainScreen::_uniqueItemsValueText},
+    {ItemCategory::Jewels, &ItemsMainScreen::_jewels, &ItemsMainScreen::_jewelsValueText},
+    {ItemCategory::Stamps, &ItemsMainScreen::_stamps, &ItemsMainScreen::_stampsValueText},
+    {ItemCategory::Motorbike, &ItemsMainScreen::_motorcyclesButton, &ItemsMainScreen::_motorcyclesValueText},
+    {ItemCategory::Air, &ItemsMainScreen::_airButton, &ItemsMainScreen::_airValueText},
+    {ItemCategory::ScientificArtifacts, &ItemsMainScreen::_scientificArtifactsButton,
+     &ItemsMainScreen::_scientificArtifactsValueText},
+    {ItemCategory::WeaponsAndArmor, &ItemsMainScreen::_weaponAndArmorButton,
+     &ItemsMainScreen::_weaponAndArmorValueText},
+};
+
 void ItemsMainScreen::Construct(di::Container& c) {
   _analyticService = c.TryResolve<AnalyticEvents::AnalyticEventsService>();
   _sessionService = c.TryResolve<Services::SessionService>();
+  _collectionScreen = c.TryResolve<CollectionScreen>();
   _vehicleShopScreen = c.TryResolve<VehicleShopScreen>();
   _islandsScreen = c.TryResolve<IslandsScreen>();
 }
 
 void ItemsMainScreen::Awake() {
+  using ItemArgs = SignalArgs<SignalNames::ItemCounts, float>;
+  _subscriptions.push_back(
+      SignalBus<ItemArgs>::SubscribeScoped(SignalNames::UPDATE_ITEM_COUNTS, [this](const ItemArgs& a) {
+        _itemCounts = a.Value1;
+        TotalItemsCapitalization = a.Value2;
+        CollectionsItemsCount = CalculateTotalPurchasedItems();
+        UpdateTextFields();
+      }));
   using VehicleArgs = SignalArgs<SignalNames::VehicleCounts, float>;
   _subscriptions.push_back(
       SignalBus<VehicleArgs>::SubscribeScoped(SignalNames::UPDATE_VEHICLE_COUNTS, [this](const VehicleArgs& a) {
@@ -52,7 +77,16 @@ void ItemsMainScreen::Awake() {
                                                                         {&_yachtShopButton, VehicleCategory::Yacht}};
   for (const auto& [button, category] : shops)
     Items::OnClick(*button, this, [category](ItemsMainScreen& s) { s.ShowVehicleShop(category); });
+  for (const CollectionSlot& slot : kCollectionSlots)
+    Items::OnClick(this->*slot.button, this, [category = slot.category](ItemsMainScreen& s) { s.ShowMarket(category); });
   Items::OnClick(_islands, this, [](ItemsMainScreen& s) { s.Islands_Clicked(); });
+
+  // The collectables answer at once; the hub starts at 0 owned of each total until their load reports.
+  if (_collectionScreen) {
+    _collectionScreen->UpdateItemCounts();
+    for (ItemCategory category : GameConfigs::kItemCategories)
+      _itemCounts[category] = {0, _collectionScreen->GetTotalItemsCount(category)};
+  }
 
   // The vehicle screen answers at once; until its restore reports, every category counts 0.
   if (_vehicleShopScreen) _vehicleShopScreen->UpdateVehicleCounts();
@@ -78,6 +112,29 @@ void ItemsMainScreen::UpdateTextFields() {
   Items::SetText(_islandsCountText, owned(IslandsValue));
   Items::SetText(_vehiclesValueText, loc::GetText("Items.Value") + " " + Items::PossessionMoney(TotalVehicleCapitalization));
   Items::SetText(_islandsValueText, loc::GetText("Items.Value") + " " + Items::PossessionMoney(IslandsCapitalization));
+  // A collection missing from the report keeps its text.
+  for (const CollectionSlot& slot : kCollectionSlots)
+    if (auto it = _itemCounts.find(slot.category); it != _itemCounts.end())
+      Items::SetText(this->*slot.counter, loc::GetText("General.Pretext.OutOfFormat", it->second.first, it->second.second));
+}
+
+int ItemsMainScreen::CalculateTotalPurchasedItems() const {
+  int total = 0;
+  for (const auto& [category, counts] : _itemCounts) total += counts.first;
+  return total;
+}
+
+void ItemsMainScreen::ShowMarket(ItemCategory category) {
+  if (CanSend())
+    _analyticService->LogEvent(
+        AnalyticEventNames::COLLECTION_OPENED,
+        {{AnalyticEventNames::COLLECTION_OPENED_PARAM_COLLECTION_NAME, GameConfigs::GetCollectionType(category)},
+         {AnalyticEventNames::COLLECTION_OPENED_PARAM_ITEMS_COLLECTED,
+          _collectionScreen ? _collectionScreen->GetPurchasedItemsCount(category) : 0},
+         {AnalyticEventNames::COLLECTION_OPENED_PARAM_ITEMS_TOTAL,
+          _collectionScreen ? _collectionScreen->GetTotalItemsCount(category) : 0},
+         {AnalyticEventNames::COLLECTION_OPENED_PARAM_SESSION_NUMBER, _sessionService->SessionNumber()}});
+  if (_collectionScreen) _collectionScreen->OpenMarket(category);
 }
 
 void ItemsMainScreen::ShowMyVehiclesScreen(VehicleCategory category) {

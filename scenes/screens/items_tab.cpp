@@ -1,6 +1,8 @@
 // The Items tab: a row per vehicle category (its picture, name and owned count, the garage and the
-// showroom buttons) with the vehicles' value under them, and the islands' row with its count and
-// value. The tab's component holds the counts and values the profile reads.
+// showroom buttons) with the vehicles' value under them, the islands' row with its count and
+// value, and a grid of the collections' market buttons, each with its owned-of-total count. The
+// tab's component holds the counts and values the profile reads.
+#include <iterator>
 #include <string>
 
 #include "assets/items/items_main_screen.h"
@@ -23,7 +25,7 @@ struct Row {
 // A row with the category's picture, its name and its owned count; the caller adds the buttons.
 Row MakeRow(engine::GameObject& parent, const std::string& name, float y, const std::string& sprite,
             const std::string& titleKey) {
-  ui::Image& panel = MakeImage(parent, name, Top(y, {1000, 200}), palette::Panel);
+  ui::Image& panel = MakeImage(parent, name, Top(y, {1000, 180}), palette::Panel);
   panel.raycastTarget = false;
   engine::GameObject& root = panel.gameObject();
   MakeIcon(root, "Icon", {{0, 0.5f}, {24, 0}, {150, 150}, {0, 0.5f}}, engine::Color::White(), sprite);
@@ -82,7 +84,7 @@ void BuildItemsTab(MainSceneParts& parts) {
     *category.garage = &MakeRowButton(*row.root, category.garageName, 46, category.garageKey, palette::PanelLight);
     *category.shop = &MakeRowButton(*row.root, category.shopName, -46, "Items.Showroom", palette::Green);
     *category.count = row.count;
-    y -= 220;
+    y -= 190;
   }
   hub._vehiclesValueText = &MakeValue(root, "VehiclesValueText", y + 10);
 
@@ -91,7 +93,43 @@ void BuildItemsTab(MainSceneParts& parts) {
   Row islands = MakeRow(root, "Islands", y - 160, "Sprites/Islands/CoralKey", "Items.Islands");
   hub._islands = &MakeRowButton(*islands.root, "IslandsButton", 0, "Items.Open", palette::Green);
   hub._islandsCountText = islands.count;
-  hub._islandsValueText = &MakeValue(root, "IslandsValueText", y - 370);
+  hub._islandsValueText = &MakeValue(root, "IslandsValueText", y - 350);
+
+  // The collections, three to a row, each button opening its market.
+  MakeCaption(root, "CollectionsCaption", Top(y - 420, {1000, 56}), "Items.Section.Collections", 44,
+              palette::TextDim, ui::TextAnchor::MiddleLeft);
+  struct Collection {
+    const char* name;
+    engine::Ref<ui::Button>* button;
+    engine::Ref<ui::Text>* counter;
+  };
+  const Collection collections[] = {
+      {"Coin", &hub._coinMarketButton, &hub._coinValueText},
+      {"Painting", &hub._paintingMarketButton, &hub._paintingValueText},
+      {"UniqueItems", &hub._uniqueItems, &hub._uniqueItemsValueText},
+      {"Jewels", &hub._jewels, &hub._jewelsValueText},
+      {"Stamps", &hub._stamps, &hub._stampsValueText},
+      {"Motorbike", &hub._motorcyclesButton, &hub._motorcyclesValueText},
+      {"Air", &hub._airButton, &hub._airValueText},
+      {"ScientificArtifacts", &hub._scientificArtifactsButton, &hub._scientificArtifactsValueText},
+      {"WeaponsAndArmor", &hub._weaponAndArmorButton, &hub._weaponAndArmorValueText}};
+  constexpr float kTileWidth = 326, kTileHeight = 96, kGap = 11;
+  for (size_t i = 0; i < std::size(collections); ++i) {
+    const float x = -500 + kTileWidth / 2 + static_cast<float>(i % 3) * (kTileWidth + kGap);
+    const float top = y - 484 - static_cast<float>(i / 3) * (kTileHeight + kGap);
+    const std::string name = collections[i].name;
+    ui::Button& button = MakeButton(root, name + "MarketButton", {{0.5f, 1}, {x, top}, {kTileWidth, kTileHeight}, {0.5f, 1}},
+                                    "", palette::PanelLight, 30);
+    engine::GameObject& label = *button.gameObject().Find("Label");
+    Localize(*label.GetComponent<ui::Text>(), "Luxe.Collections." + name);
+    label.rectTransform()->StretchToParent(14, 14, 40, 6);
+    label.GetComponent<ui::Text>()->wrap = false;
+    ui::Text& counter = MakeText(button.gameObject(), "CountText", {{0.5f, 0}, {0, 8}, {kTileWidth - 28, 36}, {0.5f, 0}},
+                                 "", 28, palette::Gold);
+    counter.wrap = false;
+    *collections[i].button = &button;
+    *collections[i].counter = &counter;
+  }
 }
 
 }  // namespace scenes

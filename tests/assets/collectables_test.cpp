@@ -17,6 +17,7 @@
 #include "assets/collectables/collectable_config.h"
 #include "assets/collectables/collectable_item.h"
 #include "assets/collectables/collection_screen.h"
+#include "assets/items/items_main_screen.h"
 #include "core/money/money_movement.h"
 #include "core/save/save_data_service.h"
 #include "core/signals/signal_bus.h"
@@ -263,6 +264,30 @@ TEST(Collectables, TheCountsLeaveOutTheIslandsAndReportEmptyCollections) {
   EXPECT_EQ(counts.at(ItemCategory::Coin), std::make_pair(0, 2));
   EXPECT_EQ(counts.at(ItemCategory::Motorbike), std::make_pair(0, 0));
   EXPECT_EQ(g.screen().GetTotalItemsCount(ItemCategory::Painting), 1);
+}
+
+TEST(Collectables, TheItemsTabCountsEachCollectionAndOpensItsMarket) {
+  Game g({{"CollectionData", Collection({0, 2}, {1, 1})}});
+  auto& hub = *g.h->FindObjectOfType<Screens::ItemsMainScreen>();
+  EXPECT_EQ(hub.CollectionsItemsCount, 2);
+  EXPECT_EQ(g.Text("ItemsCanvas/CoinMarketButton/CountText"), "1/2");
+  EXPECT_EQ(g.Text("ItemsCanvas/PaintingMarketButton/CountText"), "1/1");
+  EXPECT_EQ(g.Text("ItemsCanvas/MotorbikeMarketButton/CountText"), "0/0");
+  EXPECT_FLOAT_EQ(hub.TotalItemsCapitalization, 1300 * 0.85f);
+  EXPECT_FLOAT_EQ(hub.PossessionsCapitalization(), hub.TotalItemsCapitalization + hub.IslandsCapitalization);
+  g.Credit(100);
+  g.Buy(1);
+  EXPECT_EQ(g.Text("ItemsCanvas/CoinMarketButton/CountText"), "2/2");
+  EXPECT_EQ(hub.CollectionsItemsCount, 3);
+  g.Click("CollectionScreen/Panel/BackButton");
+  g.Click("TabBar/Dock/Panel/ItemsTab");
+  g.Click("ItemsCanvas/MotorbikeMarketButton");
+  EXPECT_TRUE(g.screen().IsShown());
+  EXPECT_EQ(g.screen().CurrentCategory(), ItemCategory::Motorbike);
+  const std::vector<json> events = testsupport::LoggedEvents(g.h->SaveDir(), "collection_opened");
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0]["collection_name"], "rare_motorbikes");
+  EXPECT_EQ(events[0]["items_total"], 0);
 }
 
 TEST(Collectables, ACollectionCompletesOnceWithTheDaysSinceItsFirstPurchase) {
