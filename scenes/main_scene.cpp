@@ -50,6 +50,9 @@ void BuildMainScene(engine::Scene& scene) {
   BuildBalancePopups(parts);
   BuildQuests(parts);
   BuildCheatWindow(parts);
+  BuildLeagues(parts);
+  BuildNotifications(parts);
+  BuildRateUs(parts);
   BuildRewardedButtons(parts);
 
   context.AddInstaller([installer](di::Container& c) { installer.InstallBindings(c); });
