@@ -33,3 +33,7 @@ function(gm_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
+
+# Market prices are rounded to hundredths in single precision; a fused multiply-add would change
+# the rounding and so the prices, so results must not depend on the compiler contracting a*b+c.
+add_compile_options(-ffp-contract=off)

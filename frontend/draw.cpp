@@ -210,6 +210,22 @@ void Painter::Arc(engine::Vector2 centre, float innerRadius, float outerRadius, 
   }
 }
 
+void Painter::AreaUnder(const std::vector<engine::Vector2>& points, float baseY, ImU32 top, ImU32 bottom) {
+  if (points.size() < 2) return;
+  const float base = Point({0, baseY}).y;
+  const ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
+  for (size_t i = 1; i < points.size(); ++i) {
+    const ImVec2 a = Point(points[i - 1]), b = Point(points[i]);
+    list_.PrimReserve(6, 4);
+    const auto first = static_cast<ImDrawIdx>(list_._VtxCurrentIdx);
+    list_.PrimWriteVtx(a, uv, top);
+    list_.PrimWriteVtx(b, uv, top);
+    list_.PrimWriteVtx({b.x, base}, uv, bottom);
+    list_.PrimWriteVtx({a.x, base}, uv, bottom);
+    for (int k : {0, 1, 2, 0, 2, 3}) list_.PrimWriteIdx(static_cast<ImDrawIdx>(first + k));
+  }
+}
+
 void Painter::Polyline(const std::vector<engine::Vector2>& points, ImU32 color, float thickness) {
   if (points.size() < 2) return;
   std::vector<ImVec2> drawn;

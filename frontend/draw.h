@@ -36,6 +36,9 @@ class Painter {
   // the shape's area.
   void FillConvex(const std::vector<ImVec2>& outline, ImU32 top, ImU32 bottom);
   void FillConvex(const std::vector<ImVec2>& outline, ImU32 color) { FillConvex(outline, color, color); }
+  // The area between a polyline (engine space, left to right) and the level `baseY` below it,
+  // shaded from `top` at the line to `bottom` at the base: one narrow quad per segment.
+  void AreaUnder(const std::vector<engine::Vector2>& points, float baseY, ImU32 top, ImU32 bottom);
   // Outlines (draw space) of a circle and of a rounded rectangle.
   static std::vector<ImVec2> CircleOutline(ImVec2 centre, float radius);
   static std::vector<ImVec2> RoundedOutline(ImVec2 min, ImVec2 max, float rounding);

@@ -423,6 +423,13 @@ void Renderer::DrawChart(Painter& painter, const charts::ChartView& view) {
     std::vector<engine::Vector2> points = line->Normalized();
     for (engine::Vector2& p : points) p = {r.x + p.x * r.width, r.y + p.y * r.height};
     const float thickness = kLineThickness * CanvasScale(view.gameObject());
+    if (const auto& grid = line->GridColor())
+      for (const charts::AxisLabel& label : line->YLabels()) {
+        const float y = r.y + line->NormalizeY(label.position) * r.height;
+        painter.Polyline({{r.x, y}, {r.xMax(), y}}, PackColor(*grid, alpha), thickness * 0.35f);
+      }
+    if (const auto& area = line->AreaColors())
+      painter.AreaUnder(points, r.y, PackColor(area->top, alpha), PackColor(area->bottom, alpha));
     painter.Polyline(points, PackColor(line->LineColor(), alpha), thickness);
     return;
   }

@@ -41,6 +41,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildMergers(parts);        // after the portfolio: its merger cards and buttons
   BuildInvestmentsTab(parts);
   BuildStockMarket(parts);  // the markets after the tab: each adds its section
+  BuildCryptoExchange(parts);
   BuildRealEstate(parts);
   BuildShop(parts);
   BuildTabShell(parts);

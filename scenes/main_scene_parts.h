@@ -133,6 +133,8 @@ void BuildInvestmentsTab(MainSceneParts& parts);
 engine::GameObject& AddInvestmentsSection(MainSceneParts& parts, const std::string& name, const std::string& titleKey);
 // The stock market's section: the listed companies, the detail panel, the holdings and the charts.
 void BuildStockMarket(MainSceneParts& parts);
+// The crypto section: the coins held, the exchange list and both coin panels.
+void BuildCryptoExchange(MainSceneParts& parts);
 // The real estate section: the offers, the owned buildings and the building panel.
 void BuildRealEstate(MainSceneParts& parts);
 // The quest window, its HUD button and the achievements' toasts.

@@ -64,6 +64,16 @@ class LineChart {
 
   void SetLineColor(engine::Color c) { lineColor_ = c; }
   engine::Color LineColor() const { return lineColor_; }
+  // The area under the line, shaded from `bottom` at the foot of the plot to `top` at the line;
+  // none unless set.
+  struct Area {
+    engine::Color bottom, top;
+  };
+  void SetArea(Area area) { area_ = area; }
+  const std::optional<Area>& AreaColors() const { return area_; }
+  // Horizontal grid lines at the y labels' positions; none unless set.
+  void SetGridColor(engine::Color c) { gridColor_ = c; }
+  const std::optional<engine::Color>& GridColor() const { return gridColor_; }
 
  private:
   void Trim();
@@ -74,6 +84,8 @@ class LineChart {
   bool includeZero_ = false;
   std::vector<AxisLabel> xLabels_, yLabels_;
   engine::Color lineColor_ = engine::Color::White();
+  std::optional<Area> area_;
+  std::optional<engine::Color> gridColor_;
 };
 
 }  // namespace charts

@@ -21,6 +21,7 @@
 #include "assets/real_estate/building_config.h"
 #include "assets/real_estate/building_properties.h"
 #include "assets/real_estate/my_property.h"
+#include "assets/markets/market_configs.h"
 #include "assets/stocks/my_shares.h"
 #include "economy/wallet/player_wallet.h"
 #include "core/internet/internet_checker.h"
@@ -39,6 +40,12 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   if (_buildingsCatalog)
     c.Bind<Items::BuildingsCatalog>()
         .FromInstance(std::const_pointer_cast<Items::BuildingsCatalog>(_buildingsCatalog))
+        .AsSingle();
+  if (_stockCatalog)
+    c.Bind<Items::StockCatalog>().FromInstance(std::const_pointer_cast<Items::StockCatalog>(_stockCatalog)).AsSingle();
+  if (_cryptoCatalog)
+    c.Bind<Items::CryptoCatalog>()
+        .FromInstance(std::const_pointer_cast<Items::CryptoCatalog>(_cryptoCatalog))
         .AsSingle();
   // 5 AdsController, also as the tab bar's interstitial and the rewarded ads' readiness
   BindAsSingle<Ads::AdsController, Ads::INavigationInterstitial, Ads::IRewardedAdReadiness>(c, _adsController);

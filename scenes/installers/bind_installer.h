@@ -38,6 +38,8 @@ class MyCoins;
 class BuildingProperties;
 class BuildingsCatalog;
 class CryptoExchange;
+struct StockCatalog;
+struct CryptoCatalog;
 class TrophyView;
 }  // namespace Items
 class InternetChecker;
@@ -71,6 +73,8 @@ class BindInstaller {
   Items::MyCoins* _myCoins = nullptr;
   Items::BuildingProperties* _buildingProperties = nullptr;
   Items::CryptoExchange* _cryptoExchange = nullptr;
+  std::shared_ptr<const Items::StockCatalog> _stockCatalog;
+  std::shared_ptr<const Items::CryptoCatalog> _cryptoCatalog;
   InternetChecker* _internetChecker = nullptr;
   IAP::UI::SpecialistInfoPopup* _specialistInfoPopup = nullptr;
   IAP::UI::SpecialistOfferPopup* _specialistOfferPopup = nullptr;

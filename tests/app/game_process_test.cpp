@@ -346,4 +346,38 @@ TEST(GameProcessStaged, AClothingBrandInvestsAndTheMergersScreenOpens) {
   }
 }
 
+// ---- The stock market -----------------------------------------------------------------------
+
+// Shares placed in the saved market, then one scripted run that opens the Investments tab, quits,
+// moves the clock two hours and starts again: the market moved by exactly 120 steps, the shares
+// are kept and the dividends of the time away were earned.
+TEST(GameProcessStocks, SharesInTheFileSurviveTwoHoursAwayAndEarnTheirDividends) {
+  Game game;
+  std::string output;
+  ASSERT_EQ(game.RunScript("seed.txt", "wait 0.5\nquit\n", {"--headless", "--fast"}, {}, output), 0) << output;
+  nlohmann::json market = game.Read("StocksData");
+  ASSERT_TRUE(market.is_object()) << output;
+  nlohmann::json& held = market["Stocks"][0];
+  held["Amount"] = held["Amount"].get<int64_t>() - 500;
+  held["OwnedAmount"] = 500;
+  std::ofstream(game.saves.Path() / "StocksData.json") << market.dump();
+  const std::vector<float> before = held["PricesForTwoHour"].get<std::vector<float>>();
+
+  ASSERT_EQ(game.RunScript("away.txt",
+                           "click TabBar/Dock/Panel/InvestmentsTab\nwait 0.5\nquit\nadvance-clock 7200\nrestart\n"
+                           "wait 0.5\nquit\n",
+                           {"--headless", "--fast"}, {}, output),
+            0)
+      << output;
+  const nlohmann::json after = game.Read("StocksData");
+  const nlohmann::json& stock = after["Stocks"][0];
+  EXPECT_EQ(stock["OwnedAmount"], 500);
+  const std::vector<float> history = stock["PricesForTwoHour"].get<std::vector<float>>();
+  ASSERT_EQ(history.size(), 121u);
+  // 120 steps: the newest price before is now the oldest.
+  EXPECT_EQ(history.front(), before.back());
+  const double perHour = stock["Price"].get<double>() * 500 * stock["Divestments"].get<double>() / 100;
+  EXPECT_NEAR(game.Read("MyDividendData").value("TotalEarning", 0.0), 2 * perHour, 0.01 * perHour);
+}
+
 }  // namespace

@@ -163,12 +163,18 @@ struct MergerTest : portfoliotest::PortfolioTest {
   }
   void HoldingIngredients() { Bank(1, Clothing("HoldingCompany")->RequireBankFund); }
   void HoldShares(float value) {
+    // One company of 100 shares listed at value / 100, which stays put without generated steps;
+    // the player buys all of it.
+    static Items::StockConfig config;
+    config = {.Name = "Test", .Capitalization = value, .Amount = 100, .GenerateCount = 0, .Divestments = 2,
+              .MinPriceCoef = 1, .MaxPriceCoef = 1};
     auto& shares = *h.FindObjectOfType<Items::MyShares>();
     auto& stock = shares.gameObject().AddComponent<Items::Stock>();
-    stock.SetQuote(1, value / 100, 2);
-    auto& holding = shares.gameObject().AddComponent<Items::MyStock>();
-    holding.Hold(&stock, 100);
-    shares.Shares[1] = &holding;
+    stock.Initialize(config);
+    stock.SetId(99);
+    ASSERT_TRUE(stock.BuyStock(100));
+    using BuyArgs = SignalBusLogic::SignalArgs<Items::Stock*, int64_t>;
+    SignalBusLogic::SignalBus<BuyArgs>::Fire(SignalBusLogic::SignalNames::BUY_STOCK, BuyArgs(&stock, 100));
     shares.UpdatePortfolio();
   }
   void PlasticIngredients() {
