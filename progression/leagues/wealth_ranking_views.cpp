@@ -62,7 +62,9 @@ void DestroyRows(std::vector<engine::Ref<View>>& rows) {
 }  // namespace
 
 std::string RankInterval(const WealthRankRecord& rank, bool isLastRank, const char* format) {
-  return Money(rank.MinRankWealth, format) + " - " + Money(rank.MaxRankWealth, format) + (isLastRank ? "+" : "");
+  // The range's words and dash follow the language.
+  return loc::GetText("Leagues.Interval", Money(rank.MinRankWealth, format), Money(rank.MaxRankWealth, format)) +
+         (isLastRank ? "+" : "");
 }
 
 // ---- podium slots and table rows ----

@@ -27,7 +27,7 @@ namespace Screens {
 
 using GameConfigs::WealthRankRecord;
 
-// "$1.5K - $20K", with "+" after the highest league's.
+// "$1.5K - $20K" in the language's own words, with "+" after the highest league's.
 std::string RankInterval(const WealthRankRecord& rank, bool isLastRank, const char* format);
 
 // A podium slot: a member or the player; empty while the league has no one for it.

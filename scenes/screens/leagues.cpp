@@ -79,10 +79,10 @@ engine::Prefab LeagueRowTemplate() {
 
 // The player's own entry: "You" (from `labelX`) over a highlighted frame.
 engine::GameObject& MakePlayerMarker(engine::GameObject& parent, const build::Place& place, float labelX) {
-  ui::Image& marker = MakeImage(parent, "PlayerMarker", place, palette::Boost);
+  ui::Image& marker = MakeImage(parent, "PlayerMarker", place, palette::Ink);
   marker.raycastTarget = false;
   MakeCaption(marker.gameObject(), "You", {{0, 0.5f}, {labelX, 0}, {place.size.x - labelX - 20, 80}, {0, 0.5f}},
-              "Leagues.You", 40, palette::TextLight, ui::TextAnchor::MiddleLeft)
+              "Leagues.You", 40, palette::Gold, ui::TextAnchor::MiddleLeft)
       .bold = true;
   marker.gameObject().transform().SetAsFirstSibling();
   return marker.gameObject();

@@ -24,6 +24,9 @@ void Move(double amount) {
       Services::MoneyMovementCatalog::Immediate(amount, Services::MoneyMovementCatalog::TypeReward, "test_grant"));
 }
 
+// A harness whose fresh save folder lets the prompt open.
+testsupport::HarnessOptions Prompting() { return {.rateUsPrompt = true}; }
+
 nlohmann::json Saved(const testsupport::GameHarness& h) {
   std::ifstream in(h.SaveFile("RateUsData.json"));
   return nlohmann::json::parse(in, nullptr, false);
@@ -35,7 +38,7 @@ TEST(RateUs, ASingleChangeAtTheThresholdOpensIt) {
     bool opens;
   } cases[] = {{{1'000'000}, true}, {{-1'000'000}, true}, {{500'000, 500'000}, false}, {{999'999.99}, false}};
   for (const Case& c : cases) {
-    testsupport::GameHarness h;
+    testsupport::GameHarness h(Prompting());
     ASSERT_TRUE(h.BootToMain());
     auto* popup = h.FindObjectOfType<Popups::RateUsPopup>();
     ASSERT_FALSE(popup->IsOpen());
@@ -45,7 +48,7 @@ TEST(RateUs, ASingleChangeAtTheThresholdOpensIt) {
 }
 
 TEST(RateUs, ALowerStarMultipliesTheThreshold) {
-  testsupport::GameHarness h;
+  testsupport::GameHarness h(Prompting());
   ASSERT_TRUE(h.BootToMain());
   auto* popup = h.FindObjectOfType<Popups::RateUsPopup>();
   Move(1'000'000);
@@ -61,7 +64,7 @@ TEST(RateUs, ALowerStarMultipliesTheThreshold) {
 }
 
 TEST(RateUs, TheHighestStarOpensTheStorePageAndEndsItForGood) {
-  testsupport::GameHarness h;
+  testsupport::GameHarness h(Prompting());
   std::vector<std::string> opened;
   engine::Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
   ASSERT_TRUE(h.BootToMain());
