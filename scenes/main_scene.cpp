@@ -42,6 +42,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildInvestmentsTab(parts);
   BuildStockMarket(parts);  // the markets after the tab: each adds its section
   BuildCryptoExchange(parts);
+  BuildTradeScreens(parts);  // after the markets: over their panels
   BuildRealEstate(parts);
   BuildShop(parts);
   BuildTabShell(parts);
@@ -51,6 +52,10 @@ void BuildMainScene(engine::Scene& scene) {
   BuildBalancePopups(parts);
   BuildQuests(parts);
   BuildCheatWindow(parts);
+  BuildDailyRewards(parts);
+  BuildVehicles(parts);
+  BuildIslands(parts);
+  BuildItemsTab(parts);  // after the possession screens it opens
   BuildLeagues(parts);
   BuildNotifications(parts);
   BuildRateUs(parts);

@@ -38,6 +38,8 @@ inline constexpr int kBusinessInfoSortingOrder = 21;
 // The real estate offers, then the building panel opened from the owned list.
 inline constexpr int kRealEstateOffersSortingOrder = 22;
 inline constexpr int kBuildingPanelSortingOrder = 23;
+// The possession screens the Items tab opens (vehicles, islands), each with its dialogs.
+inline constexpr int kPossessionScreensSortingOrder = 24;
 // The mergers screen and its confirmation, below the purchase screens that buy a merger.
 inline constexpr int kMergersSortingOrder = 28;
 inline constexpr int kMergeConfirmSortingOrder = 29;
@@ -53,7 +55,9 @@ inline constexpr int kLeaderboardSortingOrder = 48;
 // The shop above every screen, then the popups that lead to it.
 inline constexpr int kShopSortingOrder = 50;
 inline constexpr int kUpsellPopupSortingOrder = 60;
-// The offline-income popup a return opens, then the ticket offer before a rewarded ad.
+// The daily gift popup, below the offline-income popup a return opens, then the ticket offer
+// before a rewarded ad.
+inline constexpr int kDailyRewardPopupSortingOrder = 64;
 inline constexpr int kOfflineIncomePopupSortingOrder = 65;
 inline constexpr int kTicketsScreenSortingOrder = 66;
 inline constexpr int kSpecialistPopupSortingOrder = 70;
@@ -135,6 +139,8 @@ engine::GameObject& AddInvestmentsSection(MainSceneParts& parts, const std::stri
 void BuildStockMarket(MainSceneParts& parts);
 // The crypto section: the coins held, the exchange list and both coin panels.
 void BuildCryptoExchange(MainSceneParts& parts);
+// After the markets: the buy and sell screens of shares and coins that their detail panels open.
+void BuildTradeScreens(MainSceneParts& parts);
 // The real estate section: the offers, the owned buildings and the building panel.
 void BuildRealEstate(MainSceneParts& parts);
 // The quest window, its HUD button and the achievements' toasts.
@@ -145,6 +151,14 @@ void BuildOfflineIncomePopup(MainSceneParts& parts);
 void BuildBalancePopups(MainSceneParts& parts);
 // The debug cheat window and its tap sequence, when the build's settings enable them.
 void BuildCheatWindow(MainSceneParts& parts);
+// The daily gift calendar's controller, popup and HUD button.
+void BuildDailyRewards(MainSceneParts& parts);
+// The vehicle showroom with its purchase and sale dialogs.
+void BuildVehicles(MainSceneParts& parts);
+// The islands screen with its offers and owned tabs and both dialogs.
+void BuildIslands(MainSceneParts& parts);
+// The Items tab: the buttons that open the possession screens, their counters and values.
+void BuildItemsTab(MainSceneParts& parts);
 // The wealth tracker, the league list (the Profile's button opens it) and the leaderboard.
 void BuildLeagues(MainSceneParts& parts);
 // The notification manager and the toast of a due reminder.

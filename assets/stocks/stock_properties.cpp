@@ -2,12 +2,18 @@
 
 #include "assets/stocks/my_stock.h"
 #include "assets/stocks/stock.h"
+#include "assets/stocks/stock_trade_screens.h"
+#include "core/analytics/analytic_event_names.h"
+#include "core/analytics/analytic_events_service.h"
+#include "economy/wallet/player_wallet.h"
 #include "platform/text/number_format.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
 namespace Items {
+
+using AnalyticEvents::AnalyticEventNames;
 
 namespace {
 
@@ -24,8 +30,28 @@ void ShowCompany(const StockPanelView& view, Stock& stock) {
 
 }  // namespace
 
+void StockProperties::Construct(di::Container& c) {
+  _wallet = c.TryResolve<PlayerWallet>();
+  _analytics = c.TryResolve<AnalyticEvents::AnalyticEventsService>();
+}
+
 void StockProperties::Awake() {
   if (_view.closeButton) _view.closeButton->onClick.AddListener([this] { gameObject().SetActive(false); });
+  if (_buyButton) _buyButton->onClick.AddListener([this] { OpenBuyStocks(); });
+}
+
+void StockProperties::OpenBuyStocks() {
+  Stock* stock = _stock.get();
+  if (!stock || !_stockBuyScreen) return;
+  if (_analytics) {
+    const double balance = _wallet ? _wallet->BalanceValue() : 0.0;
+    _analytics->LogEvent(AnalyticEventNames::BUY_STOCK_BUY_CLICKED,
+                         {{AnalyticEventNames::BUY_STOCK_BUY_CLICKED_PARAM_TICKER, stock->Name()},
+                          {AnalyticEventNames::BUY_STOCK_BUY_CLICKED_PARAM_PRICE, stock->Price()},
+                          {AnalyticEventNames::BUY_STOCK_BUY_CLICKED_PARAM_BALANCE, balance},
+                          {AnalyticEventNames::BUY_STOCK_BUY_CLICKED_PARAM_CAN_AFFORD, balance >= stock->Price()}});
+  }
+  _stockBuyScreen->Open(stock, false);
 }
 
 void StockProperties::Open(Stock* stock) {
@@ -47,10 +73,36 @@ void StockProperties::UpdateInfo() {
     _capitalizationText->SetText("$" + text::Format(static_cast<double>(stock->Capitalization()), "N2"));
   if (_availableText) _availableText->SetText(std::to_string(stock->Amount()));
   ShowCompany(_view, *stock);
+  if (_stockBuyScreen) _stockBuyScreen->InfoStockUpdate();
+}
+
+void MyStockProperties::Construct(di::Container& c) {
+  _analytics = c.TryResolve<AnalyticEvents::AnalyticEventsService>();
 }
 
 void MyStockProperties::Awake() {
   if (_view.closeButton) _view.closeButton->onClick.AddListener([this] { CloseScreens(); });
+  if (_buyButton) _buyButton->onClick.AddListener([this] { OpenBuyStocks(); });
+  if (_sellButton) _sellButton->onClick.AddListener([this] { OpenSellStocks(); });
+}
+
+void MyStockProperties::OpenBuyStocks() {
+  MyStock* holding = _myStock.get();
+  if (!holding || !holding->CurrentStock() || !_stockBuyScreen) return;
+  if (_analytics)
+    _analytics->LogEvent(AnalyticEventNames::SELL_STOCK_PURCHASED_FROM_MY_SHARES,
+                         {{AnalyticEventNames::SELL_STOCK_PURCHASED_FROM_MY_SHARES_PARAM_TICKER,
+                           holding->CurrentStock()->Name()}});
+  _stockBuyScreen->Open(holding->CurrentStock(), true);
+}
+
+void MyStockProperties::OpenSellStocks() {
+  MyStock* holding = _myStock.get();
+  if (!holding || !holding->CurrentStock() || !_stockSellScreen) return;
+  if (_analytics)
+    _analytics->LogEvent(AnalyticEventNames::SELL_STOCK_SELECTED,
+                         {{AnalyticEventNames::SELL_STOCK_SELECTED_PARAM_TICKER, holding->CurrentStock()->Name()}});
+  _stockSellScreen->Open(holding, this);
 }
 
 void MyStockProperties::Open(MyStock* stock) {
@@ -59,7 +111,10 @@ void MyStockProperties::Open(MyStock* stock) {
   UpdateInfo();
 }
 
-void MyStockProperties::CloseScreens() { gameObject().SetActive(false); }
+void MyStockProperties::CloseScreens() {
+  if (_stockSellScreen) _stockSellScreen->gameObject().SetActive(false);
+  gameObject().SetActive(false);
+}
 
 void MyStockProperties::UpdateInfo() {
   MyStock* holding = _myStock.get();
@@ -75,6 +130,8 @@ void MyStockProperties::UpdateInfo() {
   if (_arrowImage) _arrowImage->SetSprite(holding->ArrowIcon());
   if (_fillImage) _fillImage->SetFillAmount(share);
   ShowCompany(_view, *stock);
+  if (_stockBuyScreen) _stockBuyScreen->InfoStockUpdate();
+  if (_stockSellScreen) _stockSellScreen->InfoStockUpdate();
 }
 
 }  // namespace Items

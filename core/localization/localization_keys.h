@@ -88,6 +88,7 @@ struct LocalizationKeys {
     static constexpr const char* DayPrefix = "DailyReward.Message.DayPrefix";
     static constexpr const char* Congratulations = "DailyReward.Message.Congratulations";
     static constexpr const char* AdsReward = "DailyReward.Message.TakeAdditional";
+    static constexpr const char* NoNetworkTime = "DailyReward.Message.NoNetworkTime";
   };
   struct Businesses {
     struct Main {

@@ -28,6 +28,9 @@
 #include "economy/wallet/earning_sources.h"
 #include "progression/achievements/trophy_view.h"
 #include "progression/daily_reward/daily_reward_controller.h"
+#include "assets/islands/islands_screen.h"
+#include "assets/items/items_main_screen.h"
+#include "assets/vehicles/vehicle_shop_screen.h"
 #include "progression/quests/quest_gameplay_bridge.h"
 
 namespace DIInstallers {
@@ -90,6 +93,10 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   c.Bind<IAP::IAPNoAdsState>().AsSingle();
   // 23 DailyRewardController
   BindAsSingle(c, _dailyRewardController);
+  // The possession screens and the Items tab that reads them.
+  BindAsSingle(c, _vehicleShopScreen);
+  BindAsSingle(c, _islandsScreen);
+  BindAsSingle(c, _itemsMainScreen);
   // 24 MmaOpponentPool
   // 25 PiggyBankService: new component on a new object of its own, single, on first request
   c.Bind<Services::PiggyBank::PiggyBankService>().FromNewComponentOnNewGameObject().AsSingle();

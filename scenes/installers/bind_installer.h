@@ -46,6 +46,11 @@ class InternetChecker;
 namespace DailyRewards {
 class DailyRewardController;
 }
+namespace Screens {
+class VehicleShopScreen;
+class IslandsScreen;
+class ItemsMainScreen;
+}  // namespace Screens
 
 namespace DIInstallers {
 
@@ -66,6 +71,9 @@ class BindInstaller {
   Ads::AdsController* _adsController = nullptr;
   Ads::RewardAds* _rewardAds = nullptr;
   DailyRewards::DailyRewardController* _dailyRewardController = nullptr;
+  Screens::VehicleShopScreen* _vehicleShopScreen = nullptr;
+  Screens::IslandsScreen* _islandsScreen = nullptr;
+  Screens::ItemsMainScreen* _itemsMainScreen = nullptr;
   Income* _income = nullptr;
   PlayerWallet* _wallet = nullptr;
   Items::MyShares* _myShares = nullptr;

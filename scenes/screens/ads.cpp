@@ -15,7 +15,6 @@
 #include "monetisation/ads/reward_ads.h"
 #include "monetisation/ads/reward_placements.h"
 #include "platform/ui/graphic.h"
-#include "progression/daily_reward/daily_reward_controller.h"
 #include "progression/tutorial/tutorial_controller.h"
 #include "scenes/build/ui_builder.h"
 #include "scenes/main_scene_parts.h"
@@ -32,8 +31,6 @@ void BuildAds(MainSceneParts& parts) {
   parts.installer._rewardAds = &rewardAds;
   // Its end lets the banner and the interstitials start.
   scene.CreateGameObject("TutorialController").AddComponent<Tutorial::TutorialController>();
-  parts.installer._dailyRewardController =
-      &scene.CreateGameObject("DailyRewardController").AddComponent<DailyRewards::DailyRewardController>();
 
   ui::Canvas& canvas = build::MakeCanvas(scene, "AdOverlayCanvas", kAdOverlaySortingOrder);
   engine::GameObject& root = canvas.gameObject();

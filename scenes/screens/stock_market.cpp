@@ -115,6 +115,8 @@ Items::StockProperties& BuildStockProperties(engine::GameObject& section) {
       &MakeMarketStat(*root, "Capitalization", -900, "Investments.Stocks.Capitalization");
   properties._availableText =
       &MakeMarketStat(*root, "AvailableShares", -980, "Investments.Stocks.AvailableShares");
+  properties._buyButton = &MakeCaptionButton(*root, "BuyButton", {{0.5f, 1}, {0, -1120}, {700, 130}, {0.5f, 1}},
+                                             "Investments.Trade.Buy", palette::Gold, 46);
   return properties;
 }
 
@@ -131,6 +133,10 @@ Items::MyStockProperties& BuildMyStockProperties(engine::GameObject& section) {
   fill.type = ui::ImageType::Filled;
   fill.fillMethod = ui::FillMethod::Horizontal;
   properties._fillImage = &fill;
+  properties._buyButton = &MakeCaptionButton(*root, "BuyButton", {{0.5f, 1}, {-240, -1140}, {440, 130}, {0.5f, 1}},
+                                             "Investments.Trade.Buy", palette::Gold, 46);
+  properties._sellButton = &MakeCaptionButton(*root, "SellButton", {{0.5f, 1}, {240, -1140}, {440, 130}, {0.5f, 1}},
+                                              "Investments.Trade.Sell", palette::SellRed, 46);
   return properties;
 }
 

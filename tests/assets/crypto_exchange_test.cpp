@@ -353,6 +353,7 @@ TEST_F(CryptoExchangeTest, ThePanelsShowTheCoinAndSendTheirEvents) {
   EXPECT_EQ(properties._view.nameText->text(), coin(1).FullName());
   EXPECT_EQ(properties._view.chart->Prices().size(), 121u);
   Click(std::string(kSection) + "CryptoProperties/BuyButton");
+  Click(std::string(kSection) + "CryptoBuyScreen/CloseButton");  // the buy screen opened over the panel
   Click(std::string(kSection) + "CryptoProperties/CloseButton");
   EXPECT_FALSE(properties.gameObject().activeSelf());
 
@@ -361,6 +362,7 @@ TEST_F(CryptoExchangeTest, ThePanelsShowTheCoinAndSendTheirEvents) {
   ASSERT_TRUE(holding.gameObject().activeSelf());
   EXPECT_NE(holding._totalValueText->text().find("$"), std::string::npos);
   Click(std::string(kSection) + "MyCoinsProperties/BuyButton");
+  Click(std::string(kSection) + "CryptoBuyScreen/CloseButton");
   Click(std::string(kSection) + "MyCoinsProperties/SellButton");
 
   const std::string btc = coin(1).FullName(), held = coin(2).FullName();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/script_runner.h"
+#include "assets/vehicles/vehicle_config.h"
 #include "companies/my_company.h"
 #include "core/localization/localization_helper.h"
 #include "core/localization/localization_switcher.h"
@@ -306,6 +307,11 @@ class GalleryLooks : public Looks, public ::testing::WithParamInterface<int> {
       for (engine::Scene* scene : Game().Engine().Scenes().LoadedScenes())
         for (auto* company : scene->FindObjectsOfType<Companies::MyCompany>())
           if (!company->CompanyName.empty()) playerNames.insert(company->CompanyName);
+      // The vehicles' model names are shown as they are in every language, as names are.
+      if (auto vehicles = engine::Resources::Load<GameConfigs::VehicleCatalog>(GameConfigs::VehicleCatalog::kResourcePath)) {
+        for (const GameConfigs::VehicleSO& vehicle : vehicles->_vehicleConfigs) playerNames.insert(vehicle.Name);
+        playerNames.insert(vehicles->_rewardVehicle.Name);
+      }
       // The leagues' members are named people, shown as authored in every language.
       if (auto leagues = engine::Resources::Load<GameConfigs::WealthRankingConfig>("Leagues/WealthRankingConfig"))
         for (const auto& league : leagues->WealthRankRecords)
@@ -467,7 +473,7 @@ class GalleryLooks : public Looks, public ::testing::WithParamInterface<int> {
   }
 
   Findings found;
-  std::set<std::string> playerNames;  // the business names of every game played
+  std::set<std::string> playerNames;  // the business names of every game played, and the vehicles'
 };
 
 std::string Lines(const std::vector<std::string>& lines) {
