@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "frontend/desktop_notifications.h"
 #include "frontend/draw.h"
 #include "frontend/renderer.h"
 #include "host/game_host.h"
@@ -635,7 +636,11 @@ int RunWindow(host::GameHost& host, const WindowOptions& options) {
   }
   // SDL starts with text input on; it runs only while an input field is selected.
   SDL_StopTextInput();
-  return WindowLoop(host, options, window.get(), sdl.get(), session).Run();
+  // Reminders due while the window runs go to the desktop's notification service.
+  sdk::LocalNotifications::SetDisplay(MakeDesktopNotifications());
+  const int status = WindowLoop(host, options, window.get(), sdl.get(), session).Run();
+  sdk::LocalNotifications::SetDisplay(nullptr);
+  return status;
 }
 
 struct OffscreenView::State {

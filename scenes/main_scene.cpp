@@ -57,6 +57,9 @@ void BuildMainScene(engine::Scene& scene) {
   BuildIslands(parts);
   BuildCollectables(parts);
   BuildItemsTab(parts);  // after the possession screens it opens
+  BuildLeagues(parts);
+  BuildNotifications(parts);
+  BuildRateUs(parts);
   BuildRewardedButtons(parts);
 
   context.AddInstaller([installer](di::Container& c) { installer.InstallBindings(c); });

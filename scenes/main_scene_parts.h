@@ -51,6 +51,9 @@ inline constexpr int kBusinessPopupSortingOrder = 40;
 // The quest window and the achievements screen, below the shop.
 inline constexpr int kQuestsSortingOrder = 45;
 inline constexpr int kTrophiesSortingOrder = 46;
+// The wealth leagues' list, then the leaderboard it opens.
+inline constexpr int kLeaguesSortingOrder = 47;
+inline constexpr int kLeaderboardSortingOrder = 48;
 // The shop above every screen, then the popups that lead to it.
 inline constexpr int kShopSortingOrder = 50;
 inline constexpr int kUpsellPopupSortingOrder = 60;
@@ -60,10 +63,14 @@ inline constexpr int kDailyRewardPopupSortingOrder = 64;
 inline constexpr int kOfflineIncomePopupSortingOrder = 65;
 inline constexpr int kTicketsScreenSortingOrder = 66;
 inline constexpr int kSpecialistPopupSortingOrder = 70;
+// The rate-us prompt a large money change opens.
+inline constexpr int kRateUsSortingOrder = 75;
 // The restore popup the profile opens.
 inline constexpr int kRestorePurchasesSortingOrder = 80;
 // An achievement's toast, above every screen and popup.
 inline constexpr int kTrophyToastSortingOrder = 840;
+// A due reminder no desktop notification service took.
+inline constexpr int kReminderToastSortingOrder = 841;
 // The debug cheat window, where the build's settings enable it.
 inline constexpr int kCheatWindowSortingOrder = 850;
 // The timed interstitial's popups, then a full-screen ad, which covers everything.
@@ -156,5 +163,11 @@ void BuildIslands(MainSceneParts& parts);
 void BuildItemsTab(MainSceneParts& parts);
 // The collectables' screen (the market and the owned list of each collection) and its catalog.
 void BuildCollectables(MainSceneParts& parts);
+// The wealth tracker, the league list (the Profile's button opens it) and the leaderboard.
+void BuildLeagues(MainSceneParts& parts);
+// The notification manager and the toast of a due reminder.
+void BuildNotifications(MainSceneParts& parts);
+// The rate-us prompt.
+void BuildRateUs(MainSceneParts& parts);
 
 }  // namespace scenes

@@ -206,6 +206,7 @@ struct LocalizationKeys {
       static constexpr const char* Description1 = "Popup.RateUsPopup.Description1";
       static constexpr const char* Description2 = "Popup.RateUsPopup.Description2";
       static constexpr const char* Description3 = "Popup.RateUsPopup.Description3";
+      static constexpr const char* Rate = "Popup.RateUsPopup.Rate";
     };
     struct InterstitialCountdownPopup {
       static constexpr const char* TimerText = "Popup.InterstitialCountdownPopup.TimerText";

@@ -16,6 +16,8 @@ struct Application {
   static NetworkReachability internetReachability() { return Engine::Current().Reachability(); }
   static const std::string& systemLanguage() { return Engine::Current().config().systemLanguage; }
   static RuntimePlatform platform() { return Engine::Current().config().platform; }
+  // The application package's identifier, as the stores list it.
+  static constexpr std::string_view identifier() { return "com.gildmoor.game"; }
   static bool isHeadless() { return Engine::Current().config().headless; }
   static void Quit() { Engine::Current().RequestQuit(); }
   static int targetFrameRate() { return Engine::Current().targetFrameRate(); }

@@ -31,6 +31,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
+#include "progression/leagues/wealth_ranking_config.h"
 #include "scenes/build/ui_builder.h"
 #include "tests/support/harness.h"
 
@@ -311,6 +312,10 @@ class GalleryLooks : public Looks, public ::testing::WithParamInterface<int> {
         for (const GameConfigs::VehicleSO& vehicle : vehicles->_vehicleConfigs) playerNames.insert(vehicle.Name);
         playerNames.insert(vehicles->_rewardVehicle.Name);
       }
+      // The leagues' members are named people, shown as authored in every language.
+      if (auto leagues = engine::Resources::Load<GameConfigs::WealthRankingConfig>("Leagues/WealthRankingConfig"))
+        for (const auto& league : leagues->WealthRankRecords)
+          for (const auto& member : league.Members) playerNames.insert(member.Name);
       CheckNameFields();
       return true;
     });

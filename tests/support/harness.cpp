@@ -1,5 +1,7 @@
 #include "tests/support/harness.h"
 
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "host/interaction.h"
@@ -46,6 +48,8 @@ GameHarness::GameHarness(HarnessOptions o) {
   } else {
     saveDir_ = o.saveDir;
   }
+  if (!o.rateUsPrompt && !std::filesystem::exists(SaveFile("RateUsData.json")))
+    std::ofstream(SaveFile("RateUsData.json")) << R"({"Money":1000000,"CanBeEnabled":false})";
   host::HostConfig c;
   c.saveDir = saveDir_;
   c.dataDir = o.dataDir.empty() ? std::string(GM_SOURCE_DIR) + "/data" : o.dataDir;

@@ -42,6 +42,9 @@ struct HarnessOptions {
   std::optional<sdk::AdMediationSettings> adSettings;
   // How the store behaves; none: as "store.json" in the save folder says.
   std::optional<sdk::StoreSettings> storeSettings;
+  // False: a save folder without "RateUsData" gets one that has already rated, so the large
+  // payments tests make open no rate-us prompt over the screens they drive.
+  bool rateUsPrompt = false;
 };
 
 // Every ad fills, and the service starts without delay.
