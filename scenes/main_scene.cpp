@@ -56,11 +56,14 @@ void BuildMainScene(engine::Scene& scene) {
   BuildVehicles(parts);
   BuildIslands(parts);
   BuildCollectables(parts);
+  BuildNFTs(parts);
   BuildItemsTab(parts);  // after the possession screens it opens
   BuildLeagues(parts);
   BuildNotifications(parts);
   BuildRateUs(parts);
   BuildRewardedButtons(parts);
+  BuildProfile(parts);
+  BuildTutorial(parts);  // last: its panels point at controls built above
 
   context.AddInstaller([installer](di::Container& c) { installer.InstallBindings(c); });
 }

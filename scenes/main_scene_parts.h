@@ -169,5 +169,11 @@ void BuildLeagues(MainSceneParts& parts);
 void BuildNotifications(MainSceneParts& parts);
 // The rate-us prompt.
 void BuildRateUs(MainSceneParts& parts);
+// After the crypto exchange: the NFT store and collection, paid in coins.
+void BuildNFTs(MainSceneParts& parts);
+// After the Items tab and the markets: the Profile's net worth, its chart, statistics and links.
+void BuildProfile(MainSceneParts& parts);
+// Last: the tutorial's panels over the controls they point at, and its help panels.
+void BuildTutorial(MainSceneParts& parts);
 
 }  // namespace scenes
