@@ -300,14 +300,8 @@ void IslandsScreen::ShowTab(bool offers) {
     _shopScroll->SetVerticalNormalizedPosition(1);
     _collectionScroll->SetVerticalNormalizedPosition(1);
   }
-  const auto style = [this](const engine::Ref<ui::Button>& button, const engine::Ref<ui::Text>& text, bool active) {
-    if (ui::Button* b = button.get())
-      if (auto* image = b->gameObject().GetComponent<ui::Image>())
-        image->SetColor(active ? _activeButtonColor : _inactiveButtonColor);
-    if (ui::Text* t = text.get()) t->SetColor(active ? engine::Color::Black() : kInactiveTextColor);
-  };
-  style(_offersButton, _offersButtonText, offers);
-  style(_myIslandsButton, _myIslandsButtonText, !offers);
+  Items::StyleTab(_offersButton, _offersButtonText, offers, _activeButtonColor, _inactiveButtonColor);
+  Items::StyleTab(_myIslandsButton, _myIslandsButtonText, !offers, _activeButtonColor, _inactiveButtonColor);
   if (engine::GameObject* panel = _offersScreen.get()) panel->SetActive(offers);
   if (engine::GameObject* panel = _myIslandsScreen.get()) panel->SetActive(!offers);
 }

@@ -111,9 +111,6 @@ namespace Screens {
 
 class IslandsScreen : public engine::Behaviour, public di::IInjectable {
  public:
-  // The inactive tab's text, "#8E8E93"; the active tab's is black.
-  static constexpr engine::Color kInactiveTextColor = engine::Color::FromRgba8(0x8E, 0x8E, 0x93);
-
   // Set by the scene.
   std::shared_ptr<const GameConfigs::IslandsCatalog> _catalog;
   engine::Ref<engine::GameObject> _offersScreen;

@@ -4,6 +4,7 @@
 #include "assets/islands/island_config.h"
 #include "assets/islands/islands_screen.h"
 #include "assets/items/possession_lists.h"
+#include "assets/nft/nft_screen.h"
 #include "assets/vehicles/vehicle_shop_screen.h"
 #include "core/analytics/analytic_event_names.h"
 #include "core/analytics/analytic_events_service.h"
@@ -40,6 +41,7 @@ void ItemsMainScreen::Construct(di::Container& c) {
   _collectionScreen = c.TryResolve<CollectionScreen>();
   _vehicleShopScreen = c.TryResolve<VehicleShopScreen>();
   _islandsScreen = c.TryResolve<IslandsScreen>();
+  _nftScreen = c.TryResolve<NFTScreen>();
 }
 
 void ItemsMainScreen::Awake() {
@@ -65,7 +67,10 @@ void ItemsMainScreen::Awake() {
         UpdateTextFields();
       }));
   _subscriptions.push_back(SignalBus<SignalArgs<int>>::SubscribeScoped(
-      SignalNames::UPDATE_NFT_COUNTS, [this](const SignalArgs<int>& a) { NFTCount = a.Value; }));
+      SignalNames::UPDATE_NFT_COUNTS, [this](const SignalArgs<int>& a) {
+        NFTCount = a.Value;
+        UpdateTextFields();
+      }));
   _languageListener = loc::Localization::Current().LanguageChanged().Add([this] { UpdateTextFields(); });
 
   const std::pair<engine::Ref<ui::Button>*, VehicleCategory> garages[] = {
@@ -80,6 +85,7 @@ void ItemsMainScreen::Awake() {
   for (const CollectionSlot& slot : kCollectionSlots)
     Items::OnClick(this->*slot.button, this, [category = slot.category](ItemsMainScreen& s) { s.ShowMarket(category); });
   Items::OnClick(_islands, this, [](ItemsMainScreen& s) { s.Islands_Clicked(); });
+  Items::OnClick(_nftButton, this, [](ItemsMainScreen& s) { s.NFT_Clicked(); });
 
   // The collectables answer at once; the hub starts at 0 owned of each total until their load reports.
   if (_collectionScreen) {
@@ -110,6 +116,7 @@ void ItemsMainScreen::UpdateTextFields() {
   Items::SetText(_aircraftCountText, owned(count(VehicleCategory::Aircraft)));
   Items::SetText(_yachtsCountText, owned(count(VehicleCategory::Yacht)));
   Items::SetText(_islandsCountText, owned(IslandsValue));
+  Items::SetText(_nftCountText, owned(NFTCount));
   Items::SetText(_vehiclesValueText, loc::GetText("Items.Value") + " " + Items::PossessionMoney(TotalVehicleCapitalization));
   Items::SetText(_islandsValueText, loc::GetText("Items.Value") + " " + Items::PossessionMoney(IslandsCapitalization));
   // A collection missing from the report keeps its text.
@@ -169,6 +176,10 @@ void ItemsMainScreen::Islands_Clicked() {
     _analyticService->LogEvent(AnalyticEventNames::ISLANDS_OPENED,
                                {{AnalyticEventNames::ISLANDS_OPENED_PARAM_SESSION_NUMBER, _sessionService->SessionNumber()}});
   if (_islandsScreen) _islandsScreen->gameObject().SetActive(true);
+}
+
+void ItemsMainScreen::NFT_Clicked() {
+  if (_nftScreen) _nftScreen->gameObject().SetActive(true);
 }
 
 }  // namespace Screens

@@ -1,6 +1,6 @@
 #pragma once
 // The Items tab: the buttons that open the possession screens (the garages and showrooms of the
-// vehicles, the collectables' markets, the islands), and the counts and values those screens report by signal, which the
+// vehicles, the collectables' markets, the islands, the NFT store), and the counts and values those screens report by signal, which the
 // profile reads without knowing them. Nothing here is saved: every launch rebuilds it from the
 // screens' reports. The islands' value is kept apart from the collectables' and the sum of the
 // two is the possessions' value, so neither report overwrites the other.
@@ -27,6 +27,7 @@ namespace Screens {
 
 class CollectionScreen;
 class IslandsScreen;
+class NFTScreen;
 class VehicleShopScreen;
 
 class ItemsMainScreen : public engine::Behaviour, public di::IInjectable {
@@ -37,11 +38,12 @@ class ItemsMainScreen : public engine::Behaviour, public di::IInjectable {
   engine::Ref<ui::Button> _coinMarketButton, _paintingMarketButton, _uniqueItems, _jewels, _stamps;
   engine::Ref<ui::Button> _motorcyclesButton, _airButton, _scientificArtifactsButton, _weaponAndArmorButton;
   engine::Ref<ui::Button> _islands;
+  engine::Ref<ui::Button> _nftButton;
   // Owned of total per collection.
   engine::Ref<ui::Text> _coinValueText, _paintingValueText, _uniqueItemsValueText, _jewelsValueText, _stampsValueText;
   engine::Ref<ui::Text> _motorcyclesValueText, _airValueText, _scientificArtifactsValueText, _weaponAndArmorValueText;
-  // The counters beside the buttons: owned vehicles per category, owned islands, and the values.
-  engine::Ref<ui::Text> _carsCountText, _aircraftCountText, _yachtsCountText, _islandsCountText;
+  // The counters beside the buttons: owned vehicles per category, owned islands and NFTs, and the values.
+  engine::Ref<ui::Text> _carsCountText, _aircraftCountText, _yachtsCountText, _islandsCountText, _nftCountText;
   engine::Ref<ui::Text> _vehiclesValueText, _islandsValueText;
 
   // What the profile reads.
@@ -64,6 +66,7 @@ class ItemsMainScreen : public engine::Behaviour, public di::IInjectable {
   void ShowVehicleShop(GameConfigs::VehicleCategory category);
   void ShowMarket(GameConfigs::ItemCategory category);
   void Islands_Clicked();
+  void NFT_Clicked();
   void UpdateTextFields();
   int CalculateTotalPurchasedItems() const;
 
@@ -83,6 +86,7 @@ class ItemsMainScreen : public engine::Behaviour, public di::IInjectable {
   CollectionScreen* _collectionScreen = nullptr;
   VehicleShopScreen* _vehicleShopScreen = nullptr;
   IslandsScreen* _islandsScreen = nullptr;
+  NFTScreen* _nftScreen = nullptr;
   std::vector<SignalBusLogic::SignalSubscription> _subscriptions;
   base::Event<>::Id _languageListener = 0;
 };

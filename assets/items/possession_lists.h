@@ -1,6 +1,6 @@
 #pragma once
 // What the possession screens share for their card lists: the cheapest first (each card's
-// position among its siblings follows), and taking a card out of its list.
+// position among its siblings follows), taking a card out of its list, and their page tabs.
 #include <algorithm>
 #include <string>
 #include <type_traits>
@@ -8,7 +8,9 @@
 
 #include "core/format/format_utility.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/math.h"
 #include "platform/engine/object.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
@@ -43,6 +45,15 @@ void OnClick(const engine::Ref<ui::Button>& button, T* target, F action) {
     b->onClick.AddListener([self = engine::Ref<T>(target), action] {
       if (T* t = self.get()) action(*t);
     });
+}
+
+// A page's tab: the shown page's button in `activeColor` with black text, the other's in
+// `inactiveColor` with grey text ("#8E8E93").
+inline void StyleTab(const engine::Ref<ui::Button>& button, const engine::Ref<ui::Text>& text, bool shown,
+                     engine::Color activeColor, engine::Color inactiveColor) {
+  if (ui::Button* b = button.get())
+    if (auto* image = b->gameObject().GetComponent<ui::Image>()) image->SetColor(shown ? activeColor : inactiveColor);
+  if (ui::Text* t = text.get()) t->SetColor(shown ? engine::Color::Black() : engine::Color::FromRgba8(0x8E, 0x8E, 0x93));
 }
 
 inline void SetText(const engine::Ref<ui::Text>& text, const std::string& value) {

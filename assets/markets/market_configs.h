@@ -2,6 +2,7 @@
 // The configuration entries of the listed companies and the coins, and the two catalogs that
 // list them. An item's id is the index of its entry, so the order of the arrays is save format.
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ SERIAL_RECORD(StockConfig, Name, Icon, Capitalization, Amount, GenerateCount, Di
               MinStepCoef, MaxStepCoef, NameKey)
 
 enum class CurrencyShortType { BTC = 0, ATH = 1, BNB = 2, XRP = 3, ADA = 4, SOL = 5, LTC = 6, DOGE = 7, TRX = 8, TON = 9 };
+// The value's own name ("BTC", "SOL"), which prices in coins show; "" outside the enumeration.
+constexpr const char* CurrencyName(CurrencyShortType currency) {
+  constexpr const char* kNames[] = {"BTC", "ATH", "BNB", "XRP", "ADA", "SOL", "LTC", "DOGE", "TRX", "TON"};
+  const int index = static_cast<int>(currency);
+  return index >= 0 && index < static_cast<int>(std::size(kNames)) ? kNames[index] : "";
+}
 
 struct CryptoConfig {
   std::string FullName;   // the coin's name, also in analytics and in its save record

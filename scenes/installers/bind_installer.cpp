@@ -32,6 +32,7 @@
 #include "progression/daily_reward/daily_reward_controller.h"
 #include "assets/islands/islands_screen.h"
 #include "assets/items/items_main_screen.h"
+#include "assets/nft/nft_screen.h"
 #include "assets/vehicles/vehicle_shop_screen.h"
 #include "progression/quests/quest_gameplay_bridge.h"
 
@@ -104,6 +105,7 @@ void BindInstaller::InstallBindings(di::Container& c) const {
   // The possession screens and the Items tab that reads them.
   BindAsSingle(c, _vehicleShopScreen);
   BindAsSingle(c, _islandsScreen);
+  BindAsSingle(c, _nftScreen);
   BindAsSingle(c, _itemsMainScreen);
   // 24 MmaOpponentPool
   // 25 PiggyBankService: new component on a new object of its own, single, on first request

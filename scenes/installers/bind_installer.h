@@ -56,6 +56,7 @@ namespace Screens {
 class VehicleShopScreen;
 class IslandsScreen;
 class ItemsMainScreen;
+class NFTScreen;
 }  // namespace Screens
 
 namespace DIInstallers {
@@ -81,6 +82,7 @@ class BindInstaller {
   DailyRewards::DailyRewardController* _dailyRewardController = nullptr;
   Screens::VehicleShopScreen* _vehicleShopScreen = nullptr;
   Screens::IslandsScreen* _islandsScreen = nullptr;
+  Screens::NFTScreen* _nftScreen = nullptr;
   Screens::ItemsMainScreen* _itemsMainScreen = nullptr;
   Income* _income = nullptr;
   PlayerWallet* _wallet = nullptr;

@@ -46,14 +46,6 @@ Dialog& BuildDialog(engine::GameObject& screen, const std::string& name, const s
   return dialog;
 }
 
-ui::Button& MakeTab(engine::GameObject& screen, const std::string& name, float x, const std::string& key,
-                    engine::Ref<ui::Text>& text) {
-  ui::Button& button = MakeCaptionButton(screen, name, {{0.5f, 1}, {x, -260}, {480, 110}, {0.5f, 1}}, key,
-                                         palette::PanelLight, 40);
-  text = button.gameObject().Find("Label")->GetComponent<ui::Text>();
-  return button;
-}
-
 }  // namespace
 
 void BuildIslands(MainSceneParts& parts) {
@@ -65,9 +57,10 @@ void BuildIslands(MainSceneParts& parts) {
   parts.installer._islandsScreen = &islands;
 
   MakeCaption(screen, "Title", Top(-150, {1000, 90}), "Islands.Title", 60, palette::Gold).bold = true;
-  islands._offersButton = &MakeTab(screen, "OffersButton", -250, "Islands.Tab.Offers", islands._offersButtonText);
-  islands._myIslandsButton =
-      &MakeTab(screen, "MyIslandsButton", 250, "Islands.Tab.MyIslands", islands._myIslandsButtonText);
+  islands._offersButton =
+      &MakePossessionTab(screen, "OffersButton", -250, -260, "Islands.Tab.Offers", islands._offersButtonText);
+  islands._myIslandsButton = &MakePossessionTab(screen, "MyIslandsButton", 250, -260, "Islands.Tab.MyIslands",
+                                                islands._myIslandsButtonText);
   islands._offersScreen = &MakePossessionList(screen, "Offers", 400, islands._shopParent, islands._shopScroll);
   islands._myIslandsScreen =
       &MakePossessionList(screen, "MyIslands", 400, islands._collectionParent, islands._collectionScroll);

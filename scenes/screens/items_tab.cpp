@@ -1,7 +1,8 @@
 // The Items tab: a row per vehicle category (its picture, name and owned count, the garage and the
 // showroom buttons) with the vehicles' value under them, the islands' row with its count and
-// value, and a grid of the collections' market buttons, each with its owned-of-total count. The
-// tab's component holds the counts and values the profile reads.
+// value, and a grid of the collections' market buttons, each with its owned-of-total count, with
+// the NFT store's button and its owned count under them. The tab's component holds the counts
+// and values the profile reads.
 #include <iterator>
 #include <string>
 
@@ -88,15 +89,19 @@ void BuildItemsTab(MainSceneParts& parts) {
   }
   hub._vehiclesValueText = &MakeValue(root, "VehiclesValueText", y + 10);
 
-  MakeCaption(root, "IslandsCaption", Top(y - 80, {1000, 64}), "Items.Section.Islands", 44, palette::TextDim,
+  MakeCaption(root, "IslandsCaption", Top(y - 70, {1000, 64}), "Items.Section.Islands", 44, palette::TextDim,
               ui::TextAnchor::MiddleLeft);
-  Row islands = MakeRow(root, "Islands", y - 160, "Sprites/Islands/CoralKey", "Items.Islands");
-  hub._islands = &MakeRowButton(*islands.root, "IslandsButton", 0, "Items.Open", palette::Green);
+  Row islands = MakeRow(root, "Islands", y - 150, "Sprites/Islands/CoralKey", "Items.Islands");
+  hub._islands = &MakeRowButton(*islands.root, "IslandsButton", -46, "Items.Open", palette::Green);
   hub._islandsCountText = islands.count;
-  hub._islandsValueText = &MakeValue(root, "IslandsValueText", y - 350);
+  // The value in the row, above its button, leaves room for the NFT store under the collections.
+  ui::Text& islandsValue = MakeText(*islands.root, "IslandsValueText", {{1, 0.5f}, {-24, 46}, {380, 64}, {1, 0.5f}}, "",
+                                    38, palette::Gold, ui::TextAnchor::MiddleRight);
+  islandsValue.wrap = false;
+  hub._islandsValueText = &islandsValue;
 
   // The collections, three to a row, each button opening its market.
-  MakeCaption(root, "CollectionsCaption", Top(y - 420, {1000, 56}), "Items.Section.Collections", 44,
+  MakeCaption(root, "CollectionsCaption", Top(y - 340, {1000, 56}), "Items.Section.Collections", 44,
               palette::TextDim, ui::TextAnchor::MiddleLeft);
   struct Collection {
     const char* name;
@@ -113,10 +118,11 @@ void BuildItemsTab(MainSceneParts& parts) {
       {"Air", &hub._airButton, &hub._airValueText},
       {"ScientificArtifacts", &hub._scientificArtifactsButton, &hub._scientificArtifactsValueText},
       {"WeaponsAndArmor", &hub._weaponAndArmorButton, &hub._weaponAndArmorValueText}};
-  constexpr float kTileWidth = 326, kTileHeight = 96, kGap = 11;
+  constexpr float kTileWidth = 326, kTileHeight = 90, kGap = 11;
+  const auto rowTop = [y](size_t row) { return y - 400 - static_cast<float>(row) * (kTileHeight + kGap); };
   for (size_t i = 0; i < std::size(collections); ++i) {
     const float x = -500 + kTileWidth / 2 + static_cast<float>(i % 3) * (kTileWidth + kGap);
-    const float top = y - 484 - static_cast<float>(i / 3) * (kTileHeight + kGap);
+    const float top = rowTop(i / 3);
     const std::string name = collections[i].name;
     ui::Button& button = MakeButton(root, name + "MarketButton", {{0.5f, 1}, {x, top}, {kTileWidth, kTileHeight}, {0.5f, 1}},
                                     "", palette::PanelLight, 30);
@@ -130,6 +136,23 @@ void BuildItemsTab(MainSceneParts& parts) {
     *collections[i].button = &button;
     *collections[i].counter = &counter;
   }
+
+  // The NFT store, a row of its own under the collections, with the tokens owned.
+  ui::Button& nfts = MakeButton(root, "NFTButton", {{0.5f, 1}, {0, rowTop(3)}, {1000, kTileHeight}, {0.5f, 1}}, "",
+                                palette::PanelLight, 30);
+  MakeIcon(nfts.gameObject(), "Icon", {{0, 0.5f}, {16, 0}, {70, 70}, {0, 0.5f}}, engine::Color::White(),
+           "Sprites/NFT/About");
+  ui::Text& nftLabel = *nfts.gameObject().Find("Label")->GetComponent<ui::Text>();
+  Localize(nftLabel, "Items.NFTs");
+  nftLabel.alignment = ui::TextAnchor::MiddleLeft;
+  nftLabel.wrap = false;
+  nftLabel.bold = true;
+  nftLabel.gameObject().rectTransform()->StretchToParent(110, 380, 6, 6);
+  ui::Text& nftCount = MakeText(nfts.gameObject(), "CountText", {{1, 0.5f}, {-24, 0}, {360, 60}, {1, 0.5f}}, "", 34,
+                                palette::Gold, ui::TextAnchor::MiddleRight);
+  nftCount.wrap = false;
+  hub._nftButton = &nfts;
+  hub._nftCountText = &nftCount;
 }
 
 }  // namespace scenes

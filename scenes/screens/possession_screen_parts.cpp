@@ -29,6 +29,14 @@ engine::GameObject& MakePossessionList(engine::GameObject& screen, const std::st
   return panel;
 }
 
+ui::Button& MakePossessionTab(engine::GameObject& screen, const std::string& name, float x, float y,
+                              const std::string& key, engine::Ref<ui::Text>& text) {
+  ui::Button& button =
+      MakeCaptionButton(screen, name, {{0.5f, 1}, {x, y}, {480, 110}, {0.5f, 1}}, key, palette::PanelLight, 40);
+  text = button.gameObject().Find("Label")->GetComponent<ui::Text>();
+  return button;
+}
+
 CardParts MakePossessionCard(engine::GameObject& root, const engine::Color* priceColor) {
   CardParts card;
   root.rectTransform()->sizeDelta = {1000, 220};

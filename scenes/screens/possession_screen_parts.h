@@ -25,6 +25,10 @@ engine::GameObject& MakePossessionScreen(MainSceneParts& parts, const std::strin
 engine::GameObject& MakePossessionList(engine::GameObject& screen, const std::string& name, float top,
                                        engine::Ref<engine::GameObject>& parent, engine::Ref<ui::ScrollRect>& scroll);
 
+// A tab button `y` below the screen's top, `x` from its middle; `text` is set to its label.
+ui::Button& MakePossessionTab(engine::GameObject& screen, const std::string& name, float x, float y,
+                              const std::string& key, engine::Ref<ui::Text>& text);
+
 // The card's background, picture and name; the card component's fields are set, the price text
 // only when `priceColor` is given.
 struct CardParts {

@@ -1,0 +1,30 @@
+#pragma once
+// The NFT collection's save file "NFTData": the owned tokens' catalog ids, in collection order.
+#include <optional>
+#include <vector>
+
+#include "platform/json/record.h"
+
+namespace Services {
+class SaveDataService;
+}
+
+namespace SaveWrappers {
+
+struct NFTData {
+  std::vector<int> NFTID;
+};
+SERIAL_RECORD(NFTData, NFTID)
+
+}  // namespace SaveWrappers
+
+namespace Services {
+
+bool SaveNFTData(SaveDataService& service, const SaveWrappers::NFTData& data);
+// The saved record, from the main file or its backup; none when neither reads (a copy that fails
+// is kept aside by the save service).
+std::optional<SaveWrappers::NFTData> LoadNFTData(SaveDataService& service);
+// Keeps the file as it is now beside it, for a load that could not use every id in it.
+void KeepNFTDataAside(SaveDataService& service);
+
+}  // namespace Services
