@@ -1,9 +1,10 @@
 #pragma once
 // The Items tab: the buttons that open the possession screens (the garages and showrooms of the
-// vehicles, the collectables' markets, the islands, the NFT store), and the counts and values those screens report by signal, which the
-// profile reads without knowing them. Nothing here is saved: every launch rebuilds it from the
-// screens' reports. The islands' value is kept apart from the collectables' and the sum of the
-// two is the possessions' value, so neither report overwrites the other.
+// vehicles, the collectables' markets, the islands, the NFT store), and the counts and values
+// those screens report by signal, which the profile reads without knowing them. Nothing here is
+// saved: every launch rebuilds it from the screens' reports. The islands' value is kept apart
+// from the collectables' and the sum of the two is the possessions' value, so neither report
+// overwrites the other.
 #include <map>
 
 #include "assets/collectables/collectable_config.h"

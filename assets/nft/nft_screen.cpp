@@ -36,6 +36,7 @@ void NFTScreen::Construct(di::Container& c) {
 }
 
 void NFTScreen::Awake() {
+  _languageListener = loc::Localization::Current().LanguageChanged().Add([this] { ShowNFTCount(); });
   // Every change of a holding fires this, and so does every trade that moves the market's supply.
   _coinsChanged = SignalBus<EventArgs>::SubscribeScoped(SignalNames::UPDATE_COINS_PORTFOLIO,
                                                         [this](const EventArgs&) { UpdateNFT(); });
@@ -107,7 +108,11 @@ void NFTScreen::OnApplicationQuit() {
   if (_isInitialized) SaveCollection();
 }
 
-void NFTScreen::OnDestroy() { _coinsChanged.Reset(); }
+void NFTScreen::OnDestroy() {
+  _coinsChanged.Reset();
+  if (_languageListener != 0) loc::Localization::Current().LanguageChanged().Remove(_languageListener);
+  _languageListener = 0;
+}
 
 // ---- Coins
 
@@ -232,8 +237,12 @@ void NFTScreen::UpdateNFT() {
   }
 }
 
-void NFTScreen::UpdateNFTCounts() {
+void NFTScreen::ShowNFTCount() {
   Items::SetText(_nftCountText, loc::GetText("NFT.CountFormat", PurchasedNFTCount(), TotalNFTCount()));
+}
+
+void NFTScreen::UpdateNFTCounts() {
+  ShowNFTCount();
   SignalBus<SignalArgs<int>>::Fire(SignalNames::UPDATE_NFT_COUNTS, SignalArgs<int>(PurchasedNFTCount()));
 }
 

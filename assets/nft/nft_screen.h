@@ -17,6 +17,7 @@
 #include "assets/nft/nft.h"
 #include "assets/nft/nft_config.h"
 #include "core/signals/signal_bus.h"
+#include "platform/base/event.h"
 #include "platform/di/container.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
@@ -114,6 +115,7 @@ class NFTScreen : public engine::Behaviour, public di::IInjectable {
   void Pay(const Items::NFT& nft);
   void Refund(const Items::NFT& nft);
   void AfterChange();
+  void ShowNFTCount();
   void ShowPage(bool store);
   void SaveCollection();
   // A purchase or sale: the collection, then the coins, replaced together.
@@ -130,6 +132,7 @@ class NFTScreen : public engine::Behaviour, public di::IInjectable {
   int _idCounter = 0;
   bool _isInitialized = false;
   SignalBusLogic::SignalSubscription _coinsChanged;
+  base::Event<>::Id _languageListener = 0;
 };
 
 }  // namespace Screens

@@ -33,6 +33,7 @@
 #include "platform/di/context.h"
 #include "platform/engine/resources.h"
 #include "platform/json/plain.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "tests/support/harness.h"
@@ -291,6 +292,9 @@ TEST(NFTs, TheCountReadsOwnedOfTotalAndTheItemsTabShowsIt) {
   EXPECT_EQ(g.screen().PurchasedNFTCount(), 2);
   EXPECT_EQ(g.screen().TotalNFTCount(), 3);
   EXPECT_EQ(g.Text(std::string(kScreen) + "CountText"), "2 of 3");
+  loc::Localization::Current().SetCurrentLanguage("German");
+  EXPECT_EQ(g.Text(std::string(kScreen) + "CountText"), "2 von 3");  // in the language's words
+  loc::Localization::Current().SetCurrentLanguage("English");
   EXPECT_EQ(g.h->FindObjectOfType<Screens::ItemsMainScreen>()->NFTCount, 2);
   EXPECT_EQ(g.Text("ItemsCanvas/NFTButton/CountText"), "2 owned");
   // The collection in the order it was saved.
