@@ -225,9 +225,9 @@ void Painter::Arc(engine::Vector2 centre, float innerRadius, float outerRadius, 
   const ImVec2 c = Point(centre);
   const int segments = std::max(2, static_cast<int>(std::ceil(std::abs(sweepDegrees) / 5.0f)));
   const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
-  auto at = [&](float radius, int i) {
-    const ImVec2 d =
-        Direction(startDegrees + sweepDegrees * static_cast<float>(i) / static_cast<float>(segments));
+  auto at = [&](float radius, int i, float extraSteps = 0) {
+    const ImVec2 d = Direction(startDegrees + sweepDegrees * (static_cast<float>(i) + extraSteps) /
+                                                  static_cast<float>(segments));
     return ImVec2{c.x + d.x * radius, c.y + d.y * radius};
   };
   if (innerRadius <= 0) {
@@ -236,11 +236,15 @@ void Painter::Arc(engine::Vector2 centre, float innerRadius, float outerRadius, 
     Fan(c, outline, nullptr, {}, {}, {}, {}, color);
     return;
   }
-  list_.PrimReserve(segments * 6, segments * 6);
+  // A software rasterizer can leave a hairline unpainted along an edge that two triangles share:
+  // each step reaches half a degree into the next one (the next arc's first step covers the last
+  // one's), and is drawn split along both of its diagonals.
+  const float overlap = 0.5f * static_cast<float>(segments) / std::abs(sweepDegrees);
+  list_.PrimReserve(segments * 12, segments * 12);
   for (int i = 0; i < segments; ++i) {
-    const ImVec2 a = at(innerRadius, i), b = at(outerRadius, i), a2 = at(innerRadius, i + 1),
-                 b2 = at(outerRadius, i + 1);
-    for (ImVec2 p : {a, b, b2, a, b2, a2}) list_.PrimVtx(p, white, color);
+    const ImVec2 a = at(innerRadius, i), b = at(outerRadius, i), a2 = at(innerRadius, i + 1, overlap),
+                 b2 = at(outerRadius, i + 1, overlap);
+    for (ImVec2 p : {a, b, b2, a, b2, a2, a, b, a2, b, b2, a2}) list_.PrimVtx(p, white, color);
   }
 }
 

@@ -117,8 +117,8 @@ struct MainSceneParts {
 
 // ---- feature builder declarations ----
 void BuildAds(MainSceneParts& parts);
-// The store controller with its catalogue, the purchase blocker, the store's question, the restore
-// popup and the profile's restore button.
+// The store controller with its catalogue, the purchase blocker, the store's question and the
+// restore popup.
 void BuildStore(MainSceneParts& parts);
 // After every screen: the rewarded buttons they made join the ad registry.
 void BuildRewardedButtons(MainSceneParts& parts);

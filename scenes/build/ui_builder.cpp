@@ -179,4 +179,24 @@ ui::Button& MakeCaptionButton(engine::GameObject& parent, const std::string& nam
   return button;
 }
 
+ui::InputField& MakeInputField(engine::GameObject& parent, const std::string& name, const Place& place,
+                               const std::string& placeholderKey, int placeholderSize) {
+  ui::Image& background = MakeImage(parent, name, place, palette::Background);
+  ui::InputField& field = background.gameObject().AddComponent<ui::InputField>();
+  field.targetGraphic = &background;
+  ui::Text& text = MakeFill(background.gameObject(), "Text", 30, 30).AddComponent<ui::Text>();
+  text.fontSize = 56;
+  text.SetColor(palette::TextLight);
+  text.wrap = false;
+  text.raycastTarget = false;
+  field.textComponent = &text;
+  ui::Text& placeholder =
+      MakeCaption(background.gameObject(), "Placeholder", {}, placeholderKey, placeholderSize, palette::TextDim);
+  placeholder.rectTransform()->StretchToParent(30, 30);
+  placeholder.wrap = false;
+  placeholder.raycastTarget = false;
+  field.placeholder = &placeholder;
+  return field;
+}
+
 }  // namespace scenes::build

@@ -8,6 +8,7 @@
 #include "platform/engine/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
@@ -77,6 +78,11 @@ void MarkAsAd(ui::Button& button);
 // An icon of the sprite art filling place, catching no taps.
 ui::Image& MakeIcon(engine::GameObject& parent, const std::string& name, const Place& place, engine::Color color,
                     const std::string& sprite);
+
+// A one-line input field on a dark background, its text ("Text") and its localized placeholder
+// ("Placeholder") inset from the sides.
+ui::InputField& MakeInputField(engine::GameObject& parent, const std::string& name, const Place& place,
+                               const std::string& placeholderKey, int placeholderSize);
 
 // A dimmed full-screen popup object that takes every tap, with a centred panel; returns the panel.
 engine::GameObject& MakePopupPanel(engine::GameObject& popup, engine::Vector2 size);

@@ -34,6 +34,7 @@
 #include "assets/items/items_main_screen.h"
 #include "assets/vehicles/vehicle_shop_screen.h"
 #include "progression/quests/quest_gameplay_bridge.h"
+#include "scenes/installers/profile_figures_reader.h"
 
 namespace DIInstallers {
 
@@ -113,6 +114,8 @@ void BindInstaller::InstallBindings(di::Container& c) const {
     c.Bind<PassiveIncome>().AlsoAs<Services::PiggyBank::IPiggyBankRollback>().FromInstance(_passiveIncome).AsSingle();
   // 27 AnalyticEventsService: the scene's own sink, eager
   c.Bind<AnalyticEvents::AnalyticEventsService>().To<AnalyticEvents::AnalyticsSdkEventsService>().AsSingle().NonLazy();
+  // The profile's figures, read from the components above
+  c.Bind<Items::IProfileFigures>().To<ProfileFiguresReader>().AsSingle();
   // 28 GameLinksConfig
   if (_gameLinksConfig)
     c.Bind<GameConfigs::GameLinksConfig>()

@@ -16,22 +16,8 @@ namespace {
 constexpr Place Top(float y, engine::Vector2 size) { return {{0.5f, 1}, {0, y}, size, {0.5f, 1}}; }
 
 ui::InputField& MakeCodeField(engine::GameObject& panel) {
-  ui::Image& background = MakeImage(panel, "CodeField", Top(-330, {520, 120}), palette::Background);
-  ui::InputField& field = background.gameObject().AddComponent<ui::InputField>();
-  field.targetGraphic = &background;
+  ui::InputField& field = MakeInputField(panel, "CodeField", Top(-330, {520, 120}), "Cheats.CodePlaceholder", 44);
   field.SetCharacterLimit(12);
-  ui::Text& text = MakeFill(background.gameObject(), "Text", 30, 30).AddComponent<ui::Text>();
-  text.fontSize = 56;
-  text.SetColor(palette::TextLight);
-  text.wrap = false;
-  text.raycastTarget = false;
-  field.textComponent = &text;
-  ui::Text& placeholder =
-      MakeCaption(background.gameObject(), "Placeholder", {}, "Cheats.CodePlaceholder", 44, palette::TextDim);
-  placeholder.rectTransform()->StretchToParent(30, 30);
-  placeholder.wrap = false;
-  placeholder.raycastTarget = false;
-  field.placeholder = &placeholder;
   return field;
 }
 

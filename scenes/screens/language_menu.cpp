@@ -11,19 +11,19 @@ using namespace build;
 
 void BuildLanguageMenu(MainSceneParts& parts) {
   engine::GameObject& profile = parts.menuCanvases[4]->gameObject();
-  MakeCaption(profile, "LanguageTitle", {{0.5f, 1}, {0, -170}, {900, 70}, {0.5f, 1}}, "Profile.Language.Title", 40,
-              palette::TextDim);
-  engine::GameObject& root = MakeRect(profile, "Language", {{0.5f, 1}, {0, -260}, {900, 140}, {0.5f, 1}});
+  engine::GameObject& root = MakeRect(profile, "Language", {{0.5f, 1}, {-255, -260}, {490, 100}, {0.5f, 1}});
   auto& switcher = root.AddComponent<Game::Localization::LocalizationSwitcher>();
 
-  ui::Button& open = MakeButton(root, "LanguageButton", {{0.5f, 0.5f}, {0, 0}, {900, 140}}, "", palette::PanelLight, 44);
-  switcher.currentLanguage = open.gameObject().Find("Label")->GetComponent<ui::Text>();
-  MakeIcon(open.gameObject(), "Icon", {{0, 0.5f}, {80, 0}, {80, 80}}, palette::Gold, "Icons/Language");
+  ui::Button& open = MakeButton(root, "LanguageButton", {{0.5f, 0.5f}, {0, 0}, {490, 100}}, "", palette::PanelLight, 36);
+  engine::GameObject& label = *open.gameObject().Find("Label");
+  label.rectTransform()->StretchToParent(96, 16, 4, 4);  // clear of the icon
+  switcher.currentLanguage = label.GetComponent<ui::Text>();
+  MakeIcon(open.gameObject(), "Icon", {{0, 0.5f}, {50, 0}, {64, 64}}, palette::Gold, "Icons/Language");
   open.onClick.AddListener([s = engine::Ref(&switcher)] {
     if (s) s->OpenCloseMenu();
   });
 
-  engine::GameObject& menu = MakeImage(root, "Menu", {{0.5f, 0}, {0, -20}, {900, 8 * 120 + 40}, {0.5f, 1}}, palette::Panel)
+  engine::GameObject& menu = MakeImage(root, "Menu", {{0, 0}, {0, -20}, {900, 8 * 120 + 40}, {0, 1}}, palette::Panel)
                                  .gameObject();
   switcher.menu = &menu;
   switcher.iconOn = "Sprites/UI/RadioOn";

@@ -184,8 +184,8 @@ void BuildLeagues(MainSceneParts& parts) {
 
   ui::Canvas* profile = parts.menuCanvases[static_cast<size_t>(Screens::MenuScreen::Profile)];
   if (!profile) return;
-  MakeCaptionButton(profile->gameObject(), "LeaguesButton", {{0.5f, 0}, {0, 780}, {900, 140}, {0.5f, 0}},
-                    "Profile.Leagues", palette::Gold, 44)
+  MakeCaptionButton(profile->gameObject(), "LeaguesButton", {{0.5f, 1}, {255, -150}, {490, 100}, {0.5f, 1}},
+                    "Profile.Leagues", palette::Gold, 36)
       .onClick.AddListener([target = engine::Ref<engine::GameObject>(&screen)] {
         if (target) target->SetActive(true);
       });

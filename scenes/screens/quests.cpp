@@ -259,8 +259,8 @@ void BuildAchievements(MainSceneParts& parts) {
 
   ui::Canvas* profile = parts.menuCanvases[static_cast<size_t>(Screens::MenuScreen::Profile)];
   if (!profile) return;
-  MakeCaptionButton(profile->gameObject(), "AchievementsButton", {{0.5f, 0}, {0, 600}, {900, 140}, {0.5f, 0}},
-                    "Profile.Achievements", palette::Gold, 44)
+  MakeCaptionButton(profile->gameObject(), "AchievementsButton", {{0.5f, 1}, {-255, -150}, {490, 100}, {0.5f, 1}},
+                    "Profile.Achievements", palette::Gold, 36)
       .onClick.AddListener([target = engine::Ref<engine::GameObject>(&screen)] {
         if (target) target->SetActive(true);
       });

@@ -1,13 +1,10 @@
 // The store controller with its catalogue; the blocker while a purchase is open; the store's own
-// question (confirm or cancel) above everything; the restore popup and the profile's restore
-// button that opens it.
-#include "core/shell/menu_screen.h"
+// question (confirm or cancel) above everything; the restore popup that the profile opens.
 #include "monetisation/iap/iap_controller.h"
 #include "monetisation/iap/iap_safe_screen.h"
 #include "monetisation/iap/product_configs.h"
 #include "monetisation/iap/restore_purchases_popup.h"
 #include "monetisation/iap/store_prompt.h"
-#include "progression/profile/profile.h"
 #include "scenes/build/ui_builder.h"
 #include "scenes/main_scene_parts.h"
 
@@ -63,16 +60,6 @@ IAP::RestorePurchasesPopup& BuildRestorePopup(engine::Scene& scene) {
   return popup;
 }
 
-void BuildProfileRestoreButton(MainSceneParts& parts) {
-  ui::Canvas* canvas = parts.menuCanvases[static_cast<size_t>(Screens::MenuScreen::Profile)];
-  if (!canvas) return;
-  // Low on the screen, clear of the language menu that opens downwards from the top.
-  engine::GameObject& root = MakeRect(canvas->gameObject(), "Profile", {{0.5f, 0}, {0, 420}, {900, 140}, {0.5f, 0}});
-  auto& profile = root.AddComponent<Profile>();
-  profile._restorePurchasesButton = &MakeCaptionButton(root, "RestorePurchasesButton", {{0.5f, 0.5f}, {0, 0}, {900, 140}},
-                                                       "Profile.RestorePurchases", palette::PanelLight, 44);
-}
-
 }  // namespace
 
 void BuildStore(MainSceneParts& parts) {
@@ -83,7 +70,6 @@ void BuildStore(MainSceneParts& parts) {
   BuildPurchaseBlocker(scene);
   BuildStorePrompt(scene);
   parts.installer._restorePurchasesPopup = &BuildRestorePopup(scene);
-  BuildProfileRestoreButton(parts);
 }
 
 }  // namespace scenes

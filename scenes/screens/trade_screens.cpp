@@ -22,22 +22,7 @@ namespace {
 constexpr Place Top(float x, float y, engine::Vector2 size) { return {{0.5f, 1}, {x, y}, size, {0.5f, 1}}; }
 
 ui::InputField& MakeQuantityField(engine::GameObject& screen) {
-  ui::Image& background = MakeImage(screen, "QuantityField", Top(-110, -520, {560, 130}), palette::Background);
-  ui::InputField& field = background.gameObject().AddComponent<ui::InputField>();
-  field.targetGraphic = &background;
-  ui::Text& text = MakeFill(background.gameObject(), "Text", 30, 30).AddComponent<ui::Text>();
-  text.fontSize = 56;
-  text.SetColor(palette::TextLight);
-  text.wrap = false;
-  text.raycastTarget = false;
-  field.textComponent = &text;
-  ui::Text& placeholder =
-      MakeCaption(background.gameObject(), "Placeholder", {}, "Investments.Trade.Placeholder", 40, palette::TextDim);
-  placeholder.rectTransform()->StretchToParent(30, 30);
-  placeholder.wrap = false;
-  placeholder.raycastTarget = false;
-  field.placeholder = &placeholder;
-  return field;
+  return MakeInputField(screen, "QuantityField", Top(-110, -520, {560, 130}), "Investments.Trade.Placeholder", 40);
 }
 
 // A trade screen over the section, hidden until a panel opens it; `extraLine` is the text under

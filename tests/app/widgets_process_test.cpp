@@ -1,12 +1,14 @@
 // The popups and the debug window through the game's own binary and its scripts, as a tester
 // plays them: the capped offline income taken from its popup, a bought ticket spent on the tap
-// booster, and the cheat window, which only a data folder with its setting on has.
+// booster, and the cheat window, which only a data folder with its setting on has; then the
+// profile's net worth and the league view after a few purchases.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -140,6 +142,67 @@ TEST(WidgetsProcess, TheCheatWindowOpensOnlyWhereItsSettingIsOn) {
   tester.WriteBalance(250.5);
   ASSERT_EQ(tester.Play(unlock, output), 0) << output;
   EXPECT_NEAR(tester.Balance(), 250.5 + 100000000, 1);
+}
+
+// The figure a dumped text shows: "$891,000.00" is 891000.
+double DumpedMoney(const std::string& output, const std::string& path) {
+  std::smatch m;
+  const std::regex line(path + R"re( \[active\] Text\("\$([0-9,.]+)"\))re");
+  if (!std::regex_search(output, m, line)) return -1;
+  return std::stod(std::regex_replace(m[1].str(), std::regex(","), ""));
+}
+
+TEST(WidgetsProcess, AfterABusinessSharesAndACarTheNetWorthIsTheSumOfItsPartsAndTheLeaguePlacesTheBalance) {
+  Player player;
+  player.WriteBalance(900'000);  // below a million, so that every money text shows its cents
+  const std::string kRows = "ProfileCanvas/Profile/View/Content/";
+  const char* parts[] = {"Balance", "Businesses", "Shares", "RealEstate", "Vehicles", "Collections", "Cryptocurrencies"};
+  std::string script =
+      "click TabBar/Dock/Panel/BusinessesTab\nwait 0.5\nclick BusinessesCanvas/StartBusinessButton\n"
+      "click BusinessCatalog/Scroll/Grid/Salon\ntype TypeSimpleScreen/Panel/NameField Curl Up\n"
+      "click TypeSimpleScreen/Panel/BuyButton\nclick StoreFabricSalonScreen/BackButton\n"
+      "click TabBar/Dock/Panel/InvestmentsTab\nwait 1\nclick InvestmentsCanvas/Content/Stocks/Market/Content/Stock\n"
+      "wait 0.5\nclick InvestmentsCanvas/Content/Stocks/StockProperties/BuyButton\n"
+      "type InvestmentsCanvas/Content/Stocks/StockBuyScreen/QuantityField 25\n"
+      "click InvestmentsCanvas/Content/Stocks/StockBuyScreen/ActionButton\n"
+      "click TabBar/Dock/Panel/ItemsTab\nwait 0.5\nclick ItemsCanvas/Cars/CarShowroomButton\nwait 0.5\n"
+      "click VehicleShop/Screen/Showroom/List/Content/Vehicle0\n"
+      "click VehicleShop/Screen/PurchaseDialog/Visual/Panel/Trim/Trim0\n"
+      "click VehicleShop/Screen/PurchaseDialog/Visual/Panel/Engine/Engine0\n"
+      "click VehicleShop/Screen/PurchaseDialog/Visual/Panel/BuyButton\nclick VehicleShop/Screen/BackButton\n"
+      "click TabBar/Dock/Panel/ProfileTab\nwait 0.5\n"
+      "dump " + kRows + "NetWorth/TotalValue\n";
+  for (const char* part : parts) script += "dump " + kRows + part + "/Value\n";
+  script += "click ProfileCanvas/LeaguesButton\nwait 0.5\ndump LeaguesCanvas/Screen/View/Content/League1/PlaceBadge/Place\n"
+            "quit\n";
+  std::string output;
+  ASSERT_EQ(player.Play(script, output), 0) << output;
+
+  double sum = 0;
+  for (const char* part : parts) {
+    const double value = DumpedMoney(output, kRows + part + "/Value");
+    ASSERT_GE(value, 0) << part << "\n" << output;
+    sum += value;
+  }
+  for (const char* bought : {"Businesses", "Shares", "Vehicles"})
+    EXPECT_GT(DumpedMoney(output, kRows + bought + "/Value"), 0) << bought;
+  // Each part's text is rounded to the cent on its own.
+  EXPECT_NEAR(DumpedMoney(output, kRows + "NetWorth/TotalValue"), sum, 0.035) << output;
+  const double balance = player.Balance();
+  EXPECT_NEAR(DumpedMoney(output, kRows + "Balance/Value"), balance, 0.005);
+
+  // The local league (a hundred thousand to a million) places the player by the balance now, one
+  // place below every member at least as wealthy; the tracker keeps the highest balance seen.
+  std::ifstream in(GM_SOURCE_DIR "/data/resources/Leagues/WealthRankingConfig.json");
+  const nlohmann::json league = nlohmann::json::parse(in, nullptr, false)["WealthRankRecords"][1];
+  ASSERT_EQ(league["Name"], "Leagues.Name.Local");
+  int place = 1;
+  for (const auto& member : league["Members"]) place += member["Wealth"].get<double>() >= balance ? 1 : 0;
+  EXPECT_NE(output.find("LeaguesCanvas/Screen/View/Content/League1/PlaceBadge/Place [active] Text(\"" +
+                        std::to_string(place) + "\")"),
+            std::string::npos)
+      << output;
+  EXPECT_GE(player.Read("WealthRankingData")["MaxBalance"].get<double>(), balance);
 }
 
 }  // namespace

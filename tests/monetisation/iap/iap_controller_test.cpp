@@ -331,7 +331,7 @@ TEST(IAPController, TheRestorePopupShowsAttemptingThenFailAndRetriesToSuccess) {
   StoreGame game({.restoreFails = true});
   ASSERT_TRUE(game.Boot());
   auto* popup = game.h.FindObjectOfType<IAP::RestorePurchasesPopup>();
-  auto* profile = game.h.FindObjectOfType<Profile>();
+  auto* profile = game.h.FindObjectOfType<Items::Profile>();
   ASSERT_TRUE(popup && profile);
   const auto shown = [&](const char* name) {
     engine::GameObject* g = game.h.Find(std::string("RestorePurchasesCanvas/RestorePurchasesPopup/Panel/") + name);

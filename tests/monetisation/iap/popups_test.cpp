@@ -302,7 +302,9 @@ TEST(Popups, TheShowNumberCountsOffersAcrossLaunches) {
   Game game(kSpecialistsOn);
   ASSERT_TRUE(game.Start());
   for (int launch = 1; launch <= 3; ++launch) {
-    if (launch > 1) ASSERT_TRUE(game.Start(true));
+    if (launch > 1) {
+      ASSERT_TRUE(game.Start(true));
+    }
     game.Offer().TryShow(SpecialistType::Engineer, "real_estate", "real_estate_purchased", true);
     ASSERT_TRUE(game.Offer().IsOpened()) << launch;
     game.Shop().Closed.Invoke();  // ends the offer without a cooldown
