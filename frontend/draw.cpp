@@ -28,6 +28,40 @@ ImVec2 Painter::Point(engine::Vector2 p) const {
 
 void Painter::PushClip(const engine::Rect& r) { list_.PushClipRect(TopLeft(r), BottomRight(r), true); }
 
+void Painter::FillAroundHole(const engine::Rect& area, const engine::Rect& hole, float radius, float softness,
+                             engine::Color color) {
+  const ImVec2 a = TopLeft(area), b = BottomRight(area);
+  // The hole in draw space, kept inside the area.
+  const ImVec2 h0{std::clamp(TopLeft(hole).x, a.x, b.x), std::clamp(TopLeft(hole).y, a.y, b.y)};
+  const ImVec2 h1{std::clamp(BottomRight(hole).x, h0.x, b.x), std::clamp(BottomRight(hole).y, h0.y, b.y)};
+  const ImU32 packed = PackColor(color);
+  list_.AddRectFilled(a, {b.x, h0.y}, packed);
+  list_.AddRectFilled({a.x, h1.y}, b, packed);
+  const float r = std::max(0.0f, std::min({radius, (h1.x - h0.x) / 2, (h1.y - h0.y) / 2}));
+  list_.AddRectFilled({a.x, h0.y + r}, {h0.x, h1.y - r}, packed);
+  list_.AddRectFilled({h1.x, h0.y + r}, {b.x, h1.y - r}, packed);
+  // The corners, a row of a pixel at a time, reaching into the hole as far as its rounding.
+  for (float y = 0; y < r; y += 1) {
+    const float dy = r - (y + 0.5f);
+    const float inset = r - std::sqrt(std::max(0.0f, r * r - dy * dy));
+    const float step = std::min(1.0f, r - y);
+    for (const float top : {h0.y + y, h1.y - y - step}) {
+      list_.AddRectFilled({a.x, top}, {h0.x + inset, top + step}, packed);
+      list_.AddRectFilled({h1.x - inset, top}, {b.x, top + step}, packed);
+    }
+  }
+  // The soft edge: strokes inside the hole, fading as they go in.
+  constexpr float kStroke = 2;
+  const int strokes = static_cast<int>(softness / kStroke);
+  for (int i = 0; i < strokes; ++i) {
+    const float in = kStroke * (static_cast<float>(i) + 0.5f);
+    if (h1.x - h0.x <= 2 * in || h1.y - h0.y <= 2 * in) break;
+    const float fade = 1 - (static_cast<float>(i) + 1) / (static_cast<float>(strokes) + 1);
+    list_.AddRect({h0.x + in, h0.y + in}, {h1.x - in, h1.y - in}, PackColor(color, fade), std::max(0.0f, r - in), 0,
+                  kStroke);
+  }
+}
+
 void Painter::FillRect(const engine::Rect& r, ImU32 color, float rounding) {
   const ImVec2 a = TopLeft(r), b = BottomRight(r);
   rounding = std::min({rounding, (b.x - a.x) / 2, (b.y - a.y) / 2});

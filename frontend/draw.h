@@ -30,6 +30,10 @@ class Painter {
   void PopClip() { list_.PopClipRect(); }
 
   void FillRect(const engine::Rect& r, ImU32 color, float rounding = 0);
+  // The area filled except for a hole with rounded corners, whose edge fades into the hole over
+  // `softness` pixels: rows and bands of one colour, which a software renderer fills fast.
+  void FillAroundHole(const engine::Rect& area, const engine::Rect& hole, float radius, float softness,
+                      engine::Color color);
   // A convex outline (draw space) filled with rows of one pixel, shaded from top to bottom,
   // with a soft edge. A software renderer fills a row of one colour as a rectangle, while it
   // pays for the bounding box of every triangle, which a fan from the centre makes many times

@@ -17,9 +17,13 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
+#include "progression/tutorial/tutorial_overlay.h"
 
 namespace frontend {
 namespace {
+
+// The hole a material cuts in its image (the tutorial's overlay, whose convention it follows).
+using Hole = Tutorial::BlurPositionController;
 
 // Corner radius of plain boxes, in canvas units.
 constexpr float kBoxRounding = 8;
@@ -228,9 +232,16 @@ void Renderer::DrawImage(Painter& painter, const ui::Image& image) {
   if (r.width <= 0 || r.height <= 0 || color.a <= 0) return;
   const bool filled = image.type == ui::ImageType::Filled;
   if (filled && image.fillAmount() <= 0) return;
+  const float scale = CanvasScale(image.gameObject());
+  if (const ui::Material* m = image.material.get(); m && m->HasProperty(Hole::HoleSizeProperty)) {
+    const engine::Vector4 centre = m->GetVector(Hole::HoleCenterProperty), size = m->GetVector(Hole::HoleSizeProperty);
+    const engine::Rect hole{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+    painter.FillAroundHole(r, hole, m->GetFloat(Hole::CornerRadiusProperty) * scale,
+                           m->GetFloat(Hole::SoftnessProperty) * scale, color);
+    return;
+  }
   const ImU32 packed = PackColor(color);
   SDL_Texture* texture = image.sprite().empty() ? nullptr : textures_.Get(image.sprite());
-  const float scale = CanvasScale(image.gameObject());
   const int mark = painter.Mark();
 
   if (filled && image.fillAmount() < 1 && image.fillMethod == ui::FillMethod::Radial360) {

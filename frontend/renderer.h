@@ -3,7 +3,9 @@
 // each canvas's graphics depth-first (ui::CollectGraphics), clipped by their masks.
 //  - Image: its sprite's PNG when the sprite has one, else the sprite's art from the sprite art
 //    table (a symbol of the icon font, a tile, a coin, a card, a gradient), else a rounded box
-//    in its colour; filled images are cut horizontally, vertically or radially.
+//    in its colour; filled images are cut horizontally, vertically or radially. An image whose
+//    material has "_HoleSize" is its colour around a rounded hole (the tutorial's overlay; see
+//    progression/tutorial/tutorial_overlay.h for the convention), its blur stood in for by the shade.
 //  - Text: DejaVu Sans at the text's size times its scale, aligned, wrapped, rich-text runs. A
 //    text that does not wrap and is wider than its rect is cut with an ellipsis, except in the
 //    input field being typed into, which shows the text's end.

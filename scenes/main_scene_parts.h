@@ -67,6 +67,8 @@ inline constexpr int kSpecialistPopupSortingOrder = 70;
 inline constexpr int kRateUsSortingOrder = 75;
 // The restore popup the profile opens.
 inline constexpr int kRestorePurchasesSortingOrder = 80;
+// The tutorial's shade and panels, above every screen and popup (below the toasts).
+inline constexpr int kTutorialSortingOrder = 830;
 // An achievement's toast, above every screen and popup.
 inline constexpr int kTrophyToastSortingOrder = 840;
 // A due reminder no desktop notification service took.

@@ -25,6 +25,8 @@ SERIAL_RECORD(TutorialData, TutorialStep, IsTutorialFinished, IsInvestmentsTutor
               IsAccountTutorialFinished, IsItemsTutorialFinished, CurrentStepDuration, TotalDuration)
 
 inline constexpr const char* TutorialDataKey = "TutorialDataKey";
+bool SaveTutorial(Services::SaveDataService& saveDataService, int step, bool isFinished, bool invest, bool acc,
+                  bool items, float curDur, float totalDur);
 // None when the file is missing or unreadable.
 std::optional<TutorialData> LoadTutorialData(Services::SaveDataService& saveDataService);
 

@@ -35,6 +35,12 @@ struct Vector3 {
   }
 };
 
+// Four numbers, as a shader's vector property holds them.
+struct Vector4 {
+  float x = 0, y = 0, z = 0, w = 0;
+  constexpr bool operator==(const Vector4&) const = default;
+};
+
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   constexpr bool operator==(const Color&) const = default;

@@ -22,6 +22,7 @@ std::string Number(double v) { return ::text::Format(v, "0.##"); }
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 std::string Describe(const engine::Component& c) {
+  if (auto* d = dynamic_cast<const IDescribed*>(&c)) return d->Describe();
   if (auto* t = dynamic_cast<const Text*>(&c)) return "Text(" + Quoted(t->VisibleText()) + ")";
   if (auto* i = dynamic_cast<const Image*>(&c)) {
     std::string s = "Image(sprite=" + (i->sprite().empty() ? std::string("none") : i->sprite());

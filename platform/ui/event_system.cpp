@@ -23,6 +23,15 @@ std::vector<EventSystem*>& Systems() {
   static std::vector<EventSystem*> systems;
   return systems;
 }
+
+// Every active and enabled raycast filter on the object lets a hit at the point count.
+bool FiltersAccept(const GameObject& g, Vector2 p) {
+  for (const ICanvasRaycastFilter* filter : g.GetComponents<ICanvasRaycastFilter>()) {
+    const auto* b = dynamic_cast<const engine::Behaviour*>(filter);
+    if ((!b || b->isActiveAndEnabled()) && !filter->IsRaycastLocationValid(p)) return false;
+  }
+  return true;
+}
 }  // namespace
 
 EventSystem* EventSystem::current() {
@@ -49,6 +58,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 p) {
     if (r.width <= 0 || r.height <= 0 || !r.Contains(p)) continue;
     if (const auto clip = g->ClipRect(); clip && !clip->Contains(p)) continue;
     if (!ResolveGroups(g->gameObject()).blocksRaycasts) continue;
+    if (!FiltersAccept(g->gameObject(), p)) continue;
     out.push_back({&g->gameObject(), g, it->sortingOrder, it->depth, p});
   }
   return out;

@@ -3,8 +3,9 @@
 // scene that has UI; the most recently enabled one is current().
 //
 // Raycast: every active, enabled Graphic with raycastTarget, a non-empty rect containing the
-// point, inside its masks' clip rect and not under a CanvasGroup that blocks raycasts, topmost
-// first (the reverse of CollectGraphics' draw order). Layout is brought up to date first.
+// point, inside its masks' clip rect, not under a CanvasGroup that blocks raycasts and accepted
+// by the raycast filters on its object (ICanvasRaycastFilter, graphic.h), topmost first (the
+// reverse of CollectGraphics' draw order). Layout is brought up to date first.
 //
 // Pointer pipeline, per pointer id:
 //  - down: the topmost hit is pressed; the press goes to the first IPointerDownHandler from the

@@ -7,11 +7,15 @@
 // or partly (Filled: fillMethod, fillOrigin, fillClockwise, fillAmount 0..1).
 //
 // A graphic is drawn and raycast only while it is active and enabled under an enabled Canvas.
+// A raycast also misses it at a point any active and enabled ICanvasRaycastFilter on its own
+// object refuses.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/engine/object.h"
+#include "platform/ui/material.h"
 
 namespace ui {
 
@@ -27,6 +31,8 @@ class Graphic : public engine::Behaviour {
 
   // Whether pointer raycasts can hit this graphic (it then blocks what lies beneath).
   bool raycastTarget = true;
+  // What the renderer's shader reads beyond the colour; none draws the plain look.
+  std::shared_ptr<Material> material;
 
   // What to draw with: colour × tint, its alpha further multiplied by the CanvasGroup alphas
   // up the tree.
@@ -45,6 +51,13 @@ class Graphic : public engine::Behaviour {
  private:
   engine::Color color_ = engine::Color::White();
   engine::Color tint_ = engine::Color::White();
+};
+
+// A component beside a graphic that decides where on it a raycast may hit: false lets the
+// point through to what lies beneath.
+struct ICanvasRaycastFilter {
+  virtual ~ICanvasRaycastFilter() = default;
+  virtual bool IsRaycastLocationValid(engine::Vector2 screenPoint) const = 0;
 };
 
 enum class ImageType { Simple, Filled };

@@ -15,7 +15,6 @@
 #include "monetisation/ads/reward_ads.h"
 #include "monetisation/ads/reward_placements.h"
 #include "platform/ui/graphic.h"
-#include "progression/tutorial/tutorial_controller.h"
 #include "scenes/build/ui_builder.h"
 #include "scenes/main_scene_parts.h"
 
@@ -29,8 +28,6 @@ void BuildAds(MainSceneParts& parts) {
   controller._rewardAds = &rewardAds;
   parts.installer._adsController = &controller;
   parts.installer._rewardAds = &rewardAds;
-  // Its end lets the banner and the interstitials start.
-  scene.CreateGameObject("TutorialController").AddComponent<Tutorial::TutorialController>();
 
   ui::Canvas& canvas = build::MakeCanvas(scene, "AdOverlayCanvas", kAdOverlaySortingOrder);
   engine::GameObject& root = canvas.gameObject();
