@@ -93,6 +93,8 @@ void GasAndOilScreen::Awake() {
                                                                           RefreshSkipButton();
                                                                           RefreshRaiseIncomeButton();
                                                                         }));
+  _subscriptions.push_back(SignalBus<Companies::SpecialistPurchasedArgs>::SubscribeScoped(
+      SignalNames::SPECIALIST_PURCHASED, [this](const Companies::SpecialistPurchasedArgs&) { UpdateSpecialistState(); }));
   if (Ads::AdsController* ads = _adsController.get())
     _rewardedReadyId = ads->OnRewardedReadyStateChanged().Add([this](bool) {
       RefreshSkipButton();
