@@ -164,7 +164,8 @@ TEST(GameProcessPossessions, AWeekOfGiftsAndEveryPossessionBoughtSurviveTheResta
   EXPECT_EQ(islands["IslandsId"], json({1}));
   EXPECT_EQ(game.Read("CollectionData")["ItemsId"], json({0}));
   EXPECT_EQ(game.Read("NFTData")["NFTID"], json({2}));
-  for (const json& coin : game.Read("CryptocurrencyData")["Coins"])
+  const json coinsAfter = game.Read("CryptocurrencyData");
+  for (const json& coin : coinsAfter["Coins"])
     if (coin["Name"] == "Solana") EXPECT_EQ(coin["Amount"], 400'000 - 5);  // five of the ten paid
 
   // The Items tab after the restart: one of each, valued as restored (a vehicle at its purchase
