@@ -10,6 +10,7 @@
 #include "scenes/main_scene_parts.h"
 // ---- the kinds' screen builders ----
 #include "scenes/screens/auto_repair_screen.h"
+#include "scenes/screens/bank_screen.h"
 #include "scenes/screens/clothing_holding_screen.h"
 #include "scenes/screens/space_agency_screen.h"
 #include "scenes/screens/store_fabric_salon_screen.h"
@@ -50,6 +51,7 @@ void BuildBusinessKinds(MainSceneParts& parts) {
   BuildKind(parts, BuildClothingHoldingScreen);
   BuildKind(parts, BuildSpaceAgencyScreen);
   BuildKind(parts, BuildAutoRepairScreen);
+  BuildKind(parts, BuildBankScreen);
 }
 
 }  // namespace scenes

@@ -1,6 +1,7 @@
 // The ad controller with its rewarded-ad registry, the overlay that draws a full-screen ad above
 // every other canvas, the tap booster, and the registration of every rewarded button.
 #include "businesses/industrial/auto_repair/auto_repair_screen.h"
+#include "businesses/services/bank/bank_screen.h"
 #include "companies/catalog/business_info_screen.h"
 #include "companies/clothing_holding/clothing_holding_screen.h"
 #include "companies/portfolio/my_companies.h"
@@ -171,6 +172,11 @@ void BuildRewardedButtons(MainSceneParts& parts) {
              &AutoRepairScreen::OnAdCompleteShowroomImprove);
     Register(*ads, screen->_aDSkipRepairButton.get(), P::AutoRepairSkipCarRepair, screen,
              &AutoRepairScreen::OnAdCompleteSkipRepairCar);
+  }
+  if (auto* screen = parts.scene->FindObjectOfType<Screens::BankScreen>(true)) {
+    Register(*ads, screen->_adsSkipButton.get(), P::BankSkipUpgrade, screen, &Screens::BankScreen::OnAdComplete);
+    Register(*ads, screen->_raiseIncomeButton.get(), P::BankIncomeBooster, screen,
+             &Screens::BankScreen::OnAdCompleteIncreaseIncome);
   }
   if (Screens::BusinessInfoScreen* info = parts.businessScreens.businessInfoScreen)
     Register(*ads, info->_sellBusinessForADButton.get(), P::SellBusinessFullPrice, info,
