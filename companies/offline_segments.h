@@ -2,7 +2,8 @@
 // The income of an absence whose rate changes at known times: the absence is cut at each
 // boundary that falls inside it, and each segment, in time order, earns its multiplier times the
 // base registered for it (MyCompany::RegisterOfflineBaseEarning, with the base at the segment's
-// start). Every kind that computes an offline income by pieces goes through this one routine.
+// start). Every kind that computes an offline income by pieces goes through these segments; one
+// whose rate also changes inside a segment walks them itself (OfflineSegments).
 #include <functional>
 #include <utility>
 #include <vector>
