@@ -12,6 +12,7 @@
 #include "scenes/screens/auto_repair_screen.h"
 #include "scenes/screens/bank_screen.h"
 #include "scenes/screens/clothing_holding_screen.h"
+#include "scenes/screens/gas_and_oil_screen.h"
 #include "scenes/screens/space_agency_screen.h"
 #include "scenes/screens/store_fabric_salon_screen.h"
 
@@ -51,6 +52,7 @@ void BuildBusinessKinds(MainSceneParts& parts) {
   BuildKind(parts, BuildClothingHoldingScreen);
   BuildKind(parts, BuildSpaceAgencyScreen);
   BuildKind(parts, BuildAutoRepairScreen);
+  BuildKind(parts, BuildGasAndOilScreen);
   BuildKind(parts, BuildBankScreen);
 }
 

@@ -1,6 +1,7 @@
 // The ad controller with its rewarded-ad registry, the overlay that draws a full-screen ad above
 // every other canvas, the tap booster, and the registration of every rewarded button.
 #include "businesses/industrial/auto_repair/auto_repair_screen.h"
+#include "businesses/industrial/gas_oil/gas_and_oil_screen.h"
 #include "businesses/services/bank/bank_screen.h"
 #include "companies/catalog/business_info_screen.h"
 #include "companies/clothing_holding/clothing_holding_screen.h"
@@ -177,6 +178,11 @@ void BuildRewardedButtons(MainSceneParts& parts) {
     Register(*ads, screen->_adsSkipButton.get(), P::BankSkipUpgrade, screen, &Screens::BankScreen::OnAdComplete);
     Register(*ads, screen->_raiseIncomeButton.get(), P::BankIncomeBooster, screen,
              &Screens::BankScreen::OnAdCompleteIncreaseIncome);
+  }
+  if (auto* screen = parts.scene->FindObjectOfType<Screens::GasAndOilScreen>(true)) {
+    Register(*ads, screen->_adsButton.get(), P::GasAndOilSkipContract, screen, &Screens::GasAndOilScreen::OnAdComplete);
+    Register(*ads, screen->_raiseIncomeButton.get(), P::GasAndOilIncomeBooster, screen,
+             &Screens::GasAndOilScreen::OnAdCompleteIncreaseIncome);
   }
   if (Screens::BusinessInfoScreen* info = parts.businessScreens.businessInfoScreen)
     Register(*ads, info->_sellBusinessForADButton.get(), P::SellBusinessFullPrice, info,
