@@ -72,7 +72,6 @@ class MyBankCompany : public MyCompany, public IBankFunds {
   void UpdateBankCapacityForOfflineTime(base::DateTime calculationTime);
 
   float CurrentTotalFunds() const override { return TotalFunds; }
-  const BankConfig* BankConfiguration() const { return _bankConfig; }
 
   // ---- State
   float DepositInterest = 0;

@@ -7,15 +7,18 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "businesses/services/bank/bank_config.h"
+#include "businesses/services/bank/bank_save.h"
 #include "businesses/services/bank/bank_screen.h"
 #include "businesses/services/bank/my_bank_company.h"
 #include "companies/portfolio/my_companies.h"
 #include "core/money/money_movement.h"
 #include "core/piggybank/piggy_bank_records.h"
+#include "core/save/save_data_service.h"
 #include "core/signals/signal_bus.h"
 #include "core/signals/signal_names.h"
 #include "economy/wallet/player_wallet.h"
@@ -381,6 +384,22 @@ TEST_F(Bank, ARestartRestoresTheModelAndANegativeIncome) {
   EXPECT_FALSE(restored->IsFirstAccept);
   EXPECT_LT(restored->BaseIncomePerHour, 0);
   EXPECT_NEAR(restored->BaseIncomePerHour, saved.base, 1);
+}
+
+TEST_F(Bank, TheSavePairWritesTheBanksAndReadsAMissingListAsEmpty) {
+  MyBankCompany& bank = Buy();
+  Services::SaveDataService& save = *bank.SaveDataService();
+  ASSERT_TRUE(Services::SaveBankData(save, Portfolio().MyBusinessCompanies()));
+  std::optional<SaveWrappers::BankListWrapper> loaded = Services::LoadBankData(save);
+  ASSERT_TRUE(loaded.has_value());
+  ASSERT_EQ(loaded->BankData.size(), 1u);
+  EXPECT_EQ(loaded->BankData[0].BusinessData.CompanyName, "Harbour Trust");
+  EXPECT_FLOAT_EQ(loaded->BankData[0].CurrentTotalFunds, bank.TotalFunds);
+  EXPECT_FALSE(loaded->BankData[0].IsFirstAccept);
+  ASSERT_TRUE(save.SaveData(std::string("{}"), "BankData"));
+  loaded = Services::LoadBankData(save);
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_TRUE(loaded->BankData.empty());
 }
 
 TEST_F(Bank, ADamagedFileIsSetAsideAndRestoresNoBank) {
