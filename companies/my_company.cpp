@@ -445,13 +445,16 @@ void MyCompany::ResetOfflineBaseIncomeTracking() {
 float MyCompany::CalculateOfflineIncome(DateTime exitTime, DateTime currentTime, float /*countPiece*/,
                                         std::optional<DateTime> /*actualReturnTime*/) {
   ResetOfflineBaseIncomeTracking();
-  const float income =
-      CalculatePreciseOfflineIncome(exitTime, currentTime) + LastOfflineBaseIncome * GetSpecialistBoost();
+  return SettleOfflineIncome(CalculatePreciseOfflineIncome(exitTime, currentTime), exitTime, currentTime);
+}
+
+float MyCompany::SettleOfflineIncome(float income, DateTime start, DateTime end) {
+  income += LastOfflineBaseIncome * GetSpecialistBoost();
   TotalEarning += income;
   if (PiggyBankService->IsNeedToAddRecords()) {
     const float cardMultiplier = _boostState ? _boostState->CurrentBoostMultiplier() : 0.0f;
     PiggyBankService->AddCompanyChange(std::make_shared<Services::PiggyBank::CompanyIncomeRecord>(
-        exitTime, currentTime, CompanyID, income + LastOfflineBaseIncome * cardMultiplier, income));
+        start, end, CompanyID, income + LastOfflineBaseIncome * cardMultiplier, income));
   }
   return income;
 }

@@ -138,6 +138,10 @@ class MyCompany : public engine::Behaviour, public di::IInjectable, public INoti
   float RegisterOfflineBaseEarning(base::DateTime periodStart, base::DateTime periodEnd,
                                    float baseIncomePerHour);
   float GetBaseIncomeAtTime(base::DateTime time) const;
+  // The end of every offline income: `income` (tracked since ResetOfflineBaseIncomeTracking) plus
+  // the specialist's share of the tracked base, added to TotalEarning and journaled for
+  // [start, end) while network time is missing; returns the total.
+  float SettleOfflineIncome(float income, base::DateTime start, base::DateTime end);
   void UpdateIncomeForAllTime(int pieceCount);
   void UpdateEarningAFKTime(float income) { TotalEarning += income; }
   void UpdateIncomePerHourText();

@@ -10,6 +10,7 @@
 #include "scenes/main_scene_parts.h"
 // ---- the kinds' screen builders ----
 #include "scenes/screens/auto_repair_screen.h"
+#include "scenes/screens/bank_screen.h"
 #include "scenes/screens/clothing_holding_screen.h"
 #include "scenes/screens/gas_and_oil_screen.h"
 #include "scenes/screens/space_agency_screen.h"
@@ -52,6 +53,7 @@ void BuildBusinessKinds(MainSceneParts& parts) {
   BuildKind(parts, BuildSpaceAgencyScreen);
   BuildKind(parts, BuildAutoRepairScreen);
   BuildKind(parts, BuildGasAndOilScreen);
+  BuildKind(parts, BuildBankScreen);
 }
 
 }  // namespace scenes

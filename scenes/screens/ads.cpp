@@ -2,6 +2,7 @@
 // every other canvas, the tap booster, and the registration of every rewarded button.
 #include "businesses/industrial/auto_repair/auto_repair_screen.h"
 #include "businesses/industrial/gas_oil/gas_and_oil_screen.h"
+#include "businesses/services/bank/bank_screen.h"
 #include "companies/catalog/business_info_screen.h"
 #include "companies/clothing_holding/clothing_holding_screen.h"
 #include "companies/portfolio/my_companies.h"
@@ -172,6 +173,11 @@ void BuildRewardedButtons(MainSceneParts& parts) {
              &AutoRepairScreen::OnAdCompleteShowroomImprove);
     Register(*ads, screen->_aDSkipRepairButton.get(), P::AutoRepairSkipCarRepair, screen,
              &AutoRepairScreen::OnAdCompleteSkipRepairCar);
+  }
+  if (auto* screen = parts.scene->FindObjectOfType<Screens::BankScreen>(true)) {
+    Register(*ads, screen->_adsSkipButton.get(), P::BankSkipUpgrade, screen, &Screens::BankScreen::OnAdComplete);
+    Register(*ads, screen->_raiseIncomeButton.get(), P::BankIncomeBooster, screen,
+             &Screens::BankScreen::OnAdCompleteIncreaseIncome);
   }
   if (auto* screen = parts.scene->FindObjectOfType<Screens::GasAndOilScreen>(true)) {
     Register(*ads, screen->_adsButton.get(), P::GasAndOilSkipContract, screen, &Screens::GasAndOilScreen::OnAdComplete);

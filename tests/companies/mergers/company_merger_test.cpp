@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/stocks/my_shares.h"
+#include "businesses/services/bank/my_bank_company.h"
 #include "companies/capabilities.h"
 #include "companies/clothing_holding/my_clothing_holding_company.h"
 #include "companies/mergers/companies_screen.h"
@@ -44,11 +45,8 @@ class TestFleet : public MyCompany, public Companies::IFleetCarCounts {
   }
 };
 class TestConstruction : public MyCompany, public Companies::IConstructionFirm {};
-class TestBank : public MyCompany, public Companies::IBankFunds {
- public:
-  float funds = 0;
-  float CurrentTotalFunds() const override { return funds; }
-};
+// The bank is the game's own kind.
+using TestBank = Companies::MyBankCompany;
 class TestClinic : public MyCompany, public Companies::IClinic {
  public:
   const Companies::ClinicConfig* ClinicConfig() const override {
@@ -85,7 +83,8 @@ class TestFamily : public BusinessFamily {
 };
 
 struct MergerTest : portfoliotest::PortfolioTest {
-  TestConfig fleetConfig, constructionConfig, bankConfig;
+  TestConfig fleetConfig, constructionConfig;
+  Companies::BankConfig bankConfig;
   Companies::ClinicConfig hospitalConfig;
   Companies::CompanyMerger* merger = nullptr;
 
@@ -94,11 +93,13 @@ struct MergerTest : portfoliotest::PortfolioTest {
     fleetConfig.BusinessType = BusinessType::Delivery;
     constructionConfig.BusinessType = BusinessType::Construction;
     bankConfig.BusinessType = BusinessType::Bank;
+    // A vault that never caps the funds a case sets.
+    bankConfig.StartMaximumCapacity = 1e12f;
+    bankConfig.MaxLevel = 5;
     hospitalConfig.BusinessType = BusinessType::Clinic;
     hospitalConfig.ClinicType = Companies::ClinicType::Hospital;
     AddKind<TestFleet>(FamilyOrder::DeliveryTaxi, &fleetConfig);
     AddKind<TestConstruction>(FamilyOrder::Construction, &constructionConfig);
-    AddKind<TestBank>(FamilyOrder::Bank, &bankConfig);
     // Every clinic configuration, the plastic-surgery clinic's too.
     portfolio().AddFamily(std::make_unique<TestFamily<TestClinic>>(FamilyOrder::Clinics, [](const BusinessConfig& c) {
       return dynamic_cast<const Companies::ClinicConfig*>(&c) != nullptr;
@@ -133,7 +134,10 @@ struct MergerTest : portfoliotest::PortfolioTest {
   }
   TestBank& Bank(int level, float funds, const std::string& name = "Vault") {
     TestBank& bank = Make<TestBank>(bankConfig, name, level);
-    bank.funds = funds;
+    bank.TotalFunds = funds;
+    // A bought bank opens its screen; the player goes back to the list.
+    if (engine::GameObject* screen = h.Find("BankScreen"); screen && screen->activeSelf())
+      EXPECT_TRUE(h.Click("BankScreen/BackButton")) << h.LastError();
     return bank;
   }
   TestConstruction& Construction(float earning, const std::string& name = "Builders") {
@@ -228,7 +232,7 @@ TEST_F(MergerTest, ConstructionEarningMustExceedAndBankFundsMustReachTheirRequir
   };
   for (const Case& c : {Case{earning, funds, false, true}, Case{earning + 64, funds - 64, true, false}}) {
     firm.TotalEarning = c.earning;
-    bank.funds = c.funds;
+    bank.TotalFunds = c.funds;
     EXPECT_EQ(merger->CheckCanMergeSpaceAgency(), c.space) << c.earning;
     EXPECT_EQ(space->IsConstructionSuitable(), c.space);
     EXPECT_EQ(merger->CheckCanMergeHoldingCompany(), c.holding) << c.funds;
@@ -243,7 +247,7 @@ TEST_F(MergerTest, TheBankOfTheHigherLevelDecides) {
   Bank(1, need * 10, "Rich but small");
   TestBank& poorer = Bank(3, need * 0.9f, "Big but poor");
   EXPECT_FALSE(merger->CheckCanMergeHoldingCompany());
-  poorer.funds = need;
+  poorer.TotalFunds = need;
   EXPECT_TRUE(merger->CheckCanMergeHoldingCompany());
   EXPECT_EQ(h.FindObjectOfType<Companies::HoldingCompany>()->ChosenCompanies(),
             (std::vector<int>{poorer.CompanyID}));
