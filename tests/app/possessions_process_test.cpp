@@ -166,7 +166,9 @@ TEST(GameProcessPossessions, AWeekOfGiftsAndEveryPossessionBoughtSurviveTheResta
   EXPECT_EQ(game.Read("NFTData")["NFTID"], json({2}));
   const json coinsAfter = game.Read("CryptocurrencyData");
   for (const json& coin : coinsAfter["Coins"])
-    if (coin["Name"] == "Solana") EXPECT_EQ(coin["Amount"], 400'000 - 5);  // five of the ten paid
+    if (coin["Name"] == "Solana") {
+      EXPECT_EQ(coin["Amount"], 400'000 - 5);  // five of the ten paid
+    }
 
   // The Items tab after the restart: one of each, valued as restored (a vehicle at its purchase
   // price, the island at its price).

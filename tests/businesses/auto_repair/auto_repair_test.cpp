@@ -188,7 +188,7 @@ TEST_F(AutoRepair, ARepairFinishesOnTheStepThatReachesTheTop) {
 }
 
 TEST_F(AutoRepair, TheRoutineRepairsEveryTwentySecondsOfPlay) {
-  MyAutoRepairCompany& business = Buy();
+  Buy();
   ASSERT_TRUE(BuyFirstOffer());
   CarInService& car = OpenFirstCar();
   ASSERT_TRUE(h.Click(std::string(kCarPanel) + "StartRepairButton")) << h.LastError();

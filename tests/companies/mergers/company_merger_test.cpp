@@ -136,8 +136,9 @@ struct MergerTest : portfoliotest::PortfolioTest {
     TestBank& bank = Make<TestBank>(bankConfig, name, level);
     bank.TotalFunds = funds;
     // A bought bank opens its screen; the player goes back to the list.
-    if (engine::GameObject* screen = h.Find("BankScreen"); screen && screen->activeSelf())
+    if (engine::GameObject* screen = h.Find("BankScreen"); screen && screen->activeSelf()) {
       EXPECT_TRUE(h.Click("BankScreen/BackButton")) << h.LastError();
+    }
     return bank;
   }
   TestConstruction& Construction(float earning, const std::string& name = "Builders") {

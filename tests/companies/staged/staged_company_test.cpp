@@ -103,7 +103,9 @@ TEST_F(StagedTest, PointsFillsAndNamesAtTheFirstAndTheTopLevel) {
               loc::GetText(config->Step(c.level - 1)->StepDescription));
     const bool top = c.level == config->MaxLevel;
     EXPECT_EQ(Shown(screen + "InvestButton"), !top);
-    if (top) EXPECT_EQ(Text(screen + "StepsGroup/InvestPriceText"), "-");
+    if (top) {
+      EXPECT_EQ(Text(screen + "StepsGroup/InvestPriceText"), "-");
+    }
     ASSERT_TRUE(h.Click(screen + "BackButton")) << h.LastError();
     Close(&company);
     h.Frames(1);
