@@ -11,6 +11,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/ref_setters.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 
@@ -56,9 +57,7 @@ inline void StyleTab(const engine::Ref<ui::Button>& button, const engine::Ref<ui
   if (ui::Text* t = text.get()) t->SetColor(shown ? engine::Color::Black() : engine::Color::FromRgba8(0x8E, 0x8E, 0x93));
 }
 
-inline void SetText(const engine::Ref<ui::Text>& text, const std::string& value) {
-  if (ui::Text* t = text.get()) t->SetText(value);
-}
+using ui::SetText;
 
 // Money as the possession screens show it: metric suffix, two decimals, "$".
 inline std::string PossessionMoney(float amount) {

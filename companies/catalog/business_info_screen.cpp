@@ -7,6 +7,7 @@
 #include "core/signals/signal_names.h"
 #include "monetisation/ads/ads_controller.h"
 #include "platform/localization/localization.h"
+#include "platform/ui/ref_setters.h"
 
 namespace Screens {
 
@@ -15,11 +16,9 @@ namespace SignalNames = SignalBusLogic::SignalNames;
 
 namespace {
 
-std::string Money(float value) { return Extensions::FormatUtility::FormatWithMetricSuffix(value, "N2", "$"); }
+using ui::SetText;
 
-void SetText(const engine::Ref<ui::Text>& text, const std::string& value) {
-  if (text) text->SetText(value);
-}
+std::string Money(float value) { return Extensions::FormatUtility::FormatWithMetricSuffix(value, "N2", "$"); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "monetisation/ads/ads_controller.h"
 #include "platform/engine/log.h"
 #include "platform/localization/localization.h"
+#include "platform/ui/ref_setters.h"
 
 namespace Screens {
 
@@ -20,20 +21,10 @@ namespace SignalNames = SignalBusLogic::SignalNames;
 
 namespace {
 
+using ui::SetActive;
+using ui::SetText;
+
 std::string Money(float value) { return Extensions::FormatUtility::FormatWithMetricSuffix(value, "N2", "$"); }
-
-template <class T>
-void SetActive(const engine::Ref<T>& target, bool active) {
-  if constexpr (std::is_same_v<T, engine::GameObject>) {
-    if (target) target->SetActive(active);
-  } else {
-    if (target) target->gameObject().SetActive(active);
-  }
-}
-
-void SetText(const engine::Ref<ui::Text>& text, std::string value) {
-  if (text) text->SetText(std::move(value));
-}
 
 // The stage's localized name or description; empty for a stage the asset lacks.
 std::string StepText(const Companies::StagedBusinessConfig& config, int index, bool description) {

@@ -11,6 +11,7 @@
 #include "platform/base/strformat.h"
 #include "platform/engine/log.h"
 #include "platform/localization/localization.h"
+#include "platform/ui/ref_setters.h"
 
 namespace Screens {
 
@@ -22,20 +23,10 @@ using MainKeys = Game::Localization::LocalizationKeys::Businesses::Main;
 
 namespace {
 
+using ui::SetActive;
+using ui::SetText;
+
 std::string Money(float value) { return Extensions::FormatUtility::FormatWithMetricSuffix(value, "N2", "$"); }
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const engine::Ref<T>& component, bool active) {
-  if (component) component->gameObject().SetActive(active);
-}
-
-void SetText(const engine::Ref<ui::Text>& text, std::string value) {
-  if (text) text->SetText(std::move(value));
-}
 
 }  // namespace
 

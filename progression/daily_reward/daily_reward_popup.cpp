@@ -7,6 +7,7 @@
 #include "core/time/session_service.h"
 #include "platform/localization/localization.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/ref_setters.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "progression/daily_reward/daily_reward_controller.h"
@@ -19,9 +20,7 @@ using Keys = Game::Localization::LocalizationKeys::DailyRewards;
 
 namespace {
 
-void SetText(const engine::Ref<ui::Text>& text, const std::string& value) {
-  if (ui::Text* t = text.get()) t->SetText(value);
-}
+using ui::SetText;
 
 void SetShown(engine::Component* component, bool shown) {
   if (component) component->gameObject().SetActive(shown);

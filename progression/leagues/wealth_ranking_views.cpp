@@ -9,6 +9,7 @@
 #include "economy/wallet/player_wallet.h"
 #include "platform/engine/engine.h"
 #include "platform/localization/localization.h"
+#include "platform/ui/ref_setters.h"
 
 namespace Screens {
 
@@ -16,11 +17,9 @@ using Extensions::FormatUtility;
 
 namespace {
 
-std::string Money(double value, const char* format) { return FormatUtility::FormatWithMetricSuffix(value, format, "$"); }
+using ui::SetText;
 
-void SetText(const engine::Ref<ui::Text>& label, const std::string& text) {
-  if (label) label->SetText(text);
-}
+std::string Money(double value, const char* format) { return FormatUtility::FormatWithMetricSuffix(value, format, "$"); }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);

@@ -8,18 +8,17 @@
 #include "core/signals/signal_names.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
+#include "platform/ui/ref_setters.h"
 
 namespace Items {
 
 namespace {
 
+using ui::SetText;
+
 using Extensions::FormatUtility;
 using SignalBusLogic::SignalBus;
 using ScreenChanged = SignalBusLogic::SignalArgs<Screens::MenuScreen, Screens::MenuScreen>;
-
-void SetText(const engine::Ref<ui::Text>& text, const std::string& value) {
-  if (ui::Text* t = text.get()) t->SetText(value);
-}
 
 template <class T>
 std::string Money(T value) {

@@ -16,6 +16,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/localization/localization.h"
+#include "platform/ui/ref_setters.h"
 
 namespace Screens {
 
@@ -29,6 +30,9 @@ namespace SignalNames = SignalBusLogic::SignalNames;
 using Keys = Game::Localization::LocalizationKeys::Businesses;
 
 namespace {
+
+using ui::SetActive;
+using ui::SetText;
 
 constexpr const char* kPlacesPostfixKey = "Businesses.Repair.PlacesPostfix";
 constexpr const char* kChangeDescriptionKey = "Businesses.Repair.ChangeDescription";
@@ -49,16 +53,6 @@ std::string DefaultFloatText(float value) {
   return std::string(buffer, result.ptr);
 }
 
-template <class T>
-void SetActive(const engine::Ref<T>& component, bool active) {
-  if (component) component->gameObject().SetActive(active);
-}
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-void SetText(const engine::Ref<ui::Text>& text, std::string value) {
-  if (text) text->SetText(std::move(value));
-}
 void SetInteractable(const engine::Ref<ui::Button>& button, bool interactable) {
   if (button) button->SetInteractable(interactable);
 }

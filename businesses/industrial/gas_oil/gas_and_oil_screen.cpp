@@ -11,6 +11,7 @@
 #include "monetisation/ads/ads_controller.h"
 #include "platform/engine/log.h"
 #include "platform/localization/localization.h"
+#include "platform/ui/ref_setters.h"
 
 namespace Screens {
 
@@ -23,6 +24,9 @@ namespace SignalNames = SignalBusLogic::SignalNames;
 
 namespace {
 
+using ui::SetActive;
+using ui::SetText;
+
 constexpr const char* kGasProductionKey = "Businesses.GasOil.GasProduction";
 constexpr const char* kOilProductionKey = "Businesses.GasOil.OilProduction";
 constexpr const char* kGasMinimumKey = "Businesses.GasOil.GasProductionIcon";
@@ -30,19 +34,6 @@ constexpr const char* kOilMinimumKey = "Businesses.GasOil.OilProductionIcon";
 
 std::string Money(double value) { return Extensions::FormatUtility::FormatWithMetricSuffix(value, "N2", "$"); }
 std::string Amount(double value) { return Extensions::FormatUtility::FormatWithMetricSuffix(value, "N2", ""); }
-
-void SetText(const engine::Ref<ui::Text>& text, std::string value) {
-  if (text) text->SetText(std::move(value));
-}
-
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const engine::Ref<T>& component, bool active) {
-  if (component) component->gameObject().SetActive(active);
-}
 
 const char* ProductionKey(WellType type) { return type == WellType::Oil ? kOilProductionKey : kGasProductionKey; }
 

@@ -13,6 +13,7 @@
 #include "platform/engine/log.h"
 #include "platform/localization/localization.h"
 #include "platform/text/number_format.h"
+#include "platform/ui/ref_setters.h"
 
 namespace Screens {
 
@@ -25,20 +26,13 @@ using BankKeys = Game::Localization::LocalizationKeys::Businesses::Bank;
 
 namespace {
 
+using ui::SetActive;
+using ui::SetText;
+
 constexpr const char* kExpandInProgressKey = "Businesses.Bank.ExpandInProgress";
 
 std::string Money(float value) { return Extensions::FormatUtility::FormatWithMetricSuffix(value, "N2", "$"); }
 
-template <class T>
-void SetActive(const engine::Ref<T>& component, bool active) {
-  if (component) component->gameObject().SetActive(active);
-}
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-void SetText(const engine::Ref<ui::Text>& text, std::string value) {
-  if (text) text->SetText(std::move(value));
-}
 void OnClick(const engine::Ref<ui::Button>& button, std::function<void()> action) {
   if (button) button->onClick.AddListener(std::move(action));
 }
