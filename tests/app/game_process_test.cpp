@@ -145,6 +145,40 @@ TEST(GameProcess, AWindowWithNoDisplayStopsWithOneLine) {
   EXPECT_FALSE(game.Saved("LocalizationData")) << "the game must not have started";
 }
 
+TEST(GameProcess, AScreenshotIsDrawnOffscreenWithNoDisplay) {
+  Game game;
+  const std::string png = (game.saves.Path() / "shot.png").string();
+  std::string output;
+  EXPECT_EQ(game.Run({"--screenshot", png, "--log-level", "warning"}, {}, &output), 0) << output;
+  std::ifstream file(png, std::ios::binary);
+  char magic[4] = {};
+  file.read(magic, 4);
+  EXPECT_EQ(std::string(magic, 4), "\x89PNG") << output;
+  EXPECT_TRUE(game.Saved("LocalizationData")) << "the game played before it drew";
+}
+
+TEST(GameProcess, APathOfTheWrongKindStopsWithOneLineAndStatus2) {
+  Game game;
+  const std::filesystem::path folder = game.saves.Path() / "scripts";
+  const std::filesystem::path file = game.saves.Path() / "saves.txt";
+  std::filesystem::create_directory(folder);
+  std::ofstream(file) << "not a folder";
+  const struct {
+    std::vector<std::string> args;
+    std::string line;
+  } cases[] = {
+      {{"--script", folder.string()}, "gildmoor: --script needs a script file, and '" + folder.string() + "' is not one\n"},
+      {{"--headless", "--save-dir", file.string()},
+       "gildmoor: --save-dir needs a folder, and '" + file.string() + "' is not one\n"},
+  };
+  for (const auto& c : cases) {
+    std::string output;
+    EXPECT_EQ(game.Run(c.args, {}, &output), 2) << c.line;
+    EXPECT_EQ(output, c.line);
+  }
+  EXPECT_FALSE(game.Saved("LocalizationData")) << "the game must not have started";
+}
+
 // ---- --fast runs continue their clock -------------------------------------------------------
 
 // The seconds a timer text "HH:MM:SS" in a dump of `path` shows.
