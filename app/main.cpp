@@ -11,6 +11,7 @@
 
 #include "app/options.h"
 #include "app/script_runner.h"
+#include "frontend/desktop_notifications.h"
 #include "frontend/window.h"
 #include "host/game_host.h"
 #include "host/stop_signals.h"
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
     std::cerr << "gildmoor: no display: set DISPLAY, or run with --headless\n";
     return 1;
   }
+  frontend::KeepDBusFromLaunchingABus();
   engine::Log::SetConsoleLevel(o.logLevel);
   host::InstallStopSignals();
 

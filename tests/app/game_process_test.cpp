@@ -81,6 +81,14 @@ struct Game {
   }
 };
 
+// A window on `x`, drawn by SDL's own software renderer: Xvfb has no GPU to accelerate with.
+std::vector<EnvChange> WindowEnv(const testsupport::Xvfb& x) {
+  return {{"DISPLAY", x.Display()},
+          {"SDL_VIDEODRIVER", "x11"},
+          {"SDL_RENDER_DRIVER", "software"},
+          {"SDL_FRAMEBUFFER_ACCELERATION", "0"}};
+}
+
 // ---- Stop signals ---------------------------------------------------------------------------
 
 struct StopCase {
@@ -103,11 +111,7 @@ TEST_P(StopSignalTest, SavesAndExitsCleanly) {
   if (c.window) {
     x.emplace();
     if (x->Display().empty()) GTEST_SKIP() << "Xvfb could not be started";
-    // SDL's own software renderer: Xvfb has no GPU to accelerate with.
-    env = {{"DISPLAY", x->Display()},
-           {"SDL_VIDEODRIVER", "x11"},
-           {"SDL_RENDER_DRIVER", "software"},
-           {"SDL_FRAMEBUFFER_ACCELERATION", "0"}};
+    env = WindowEnv(*x);
   }
   std::vector<std::string> args = c.args;
   if (c.script) {
@@ -177,6 +181,26 @@ TEST(GameProcess, APathOfTheWrongKindStopsWithOneLineAndStatus2) {
     EXPECT_EQ(output, c.line);
   }
   EXPECT_FALSE(game.Saved("LocalizationData")) << "the game must not have started";
+}
+
+// ---- No session bus -------------------------------------------------------------------------
+
+// Neither SDL's libdbus nor GLib starts a session bus of its own for the window, and reminders
+// go to the in-game toast.
+TEST(GameProcess, AWindowWithNoSessionBusStartsNone) {
+  Game game;
+  testsupport::Xvfb x;
+  if (x.Display().empty()) GTEST_SKIP() << "Xvfb could not be started";
+  const testsupport::TellTaleProgram launcher("dbus-launch");
+  testsupport::TempDir runtime;
+  std::vector<EnvChange> env = WindowEnv(x);
+  env.insert(env.end(), {{"DBUS_SESSION_BUS_ADDRESS", std::nullopt},
+                         {"XDG_RUNTIME_DIR", runtime.Path().string()},
+                         {"PATH", launcher.SearchPath()}});
+  std::string output;
+  EXPECT_EQ(game.Run({"--run-seconds", "1"}, env, &output), 0) << output;
+  EXPECT_FALSE(launcher.Ran());
+  EXPECT_NE(output.find("No session bus: reminders show in the game"), std::string::npos) << output;
 }
 
 // ---- --fast runs continue their clock -------------------------------------------------------
