@@ -58,13 +58,71 @@ NetworkReachability Engine::Reachability() const {
 void Engine::AwakeComponent(Component& c) {
   if (c.awake_) return;
   c.awake_ = true;
-  if (auto* b = dynamic_cast<Behaviour*>(&c)) behaviours_.push_back(b);
+  if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    b->wakeOrder_ = ++wakeCount_;
+    behaviours_.push_back(b);
+  }
   c.Awake();
+}
+
+Engine::PhaseList& Engine::PhaseOf(uint8_t phase) {
+  return phase == Behaviour::kFixedUpdatePhase ? fixedUpdates_ : phase == Behaviour::kUpdatePhase ? updates_ : lateUpdates_;
+}
+
+void Engine::List(Behaviour& b) {
+  for (const uint8_t phase : {Behaviour::kFixedUpdatePhase, Behaviour::kUpdatePhase, Behaviour::kLateUpdatePhase}) {
+    if ((b.listedPhases_ | b.idlePhases_) & phase) continue;
+    b.listedPhases_ |= phase;
+    PhaseList& list = PhaseOf(phase);
+    const auto at = std::lower_bound(list.items.begin(), list.items.end(), b.wakeOrder_,
+                                     [](const auto& item, uint64_t order) { return item.first < order; });
+    if (at != list.items.end() && at->first == b.wakeOrder_) {
+      at->second = &b;  // its place, emptied earlier in this pass
+      --list.removed;
+      continue;
+    }
+    const auto index = static_cast<size_t>(at - list.items.begin());
+    list.items.insert(at, {b.wakeOrder_, &b});
+    // The pass under way keeps its place in the list.
+    if (list.cursor != SIZE_MAX && index <= list.cursor) ++list.cursor;
+  }
+}
+
+void Engine::Unlist(Behaviour& b, uint8_t phases) {
+  for (const uint8_t phase : {Behaviour::kFixedUpdatePhase, Behaviour::kUpdatePhase, Behaviour::kLateUpdatePhase}) {
+    if (!(b.listedPhases_ & phases & phase)) continue;
+    b.listedPhases_ &= static_cast<uint8_t>(~phase);
+    PhaseList& list = PhaseOf(phase);
+    const auto at = std::lower_bound(list.items.begin(), list.items.end(), b.wakeOrder_,
+                                     [](const auto& item, uint64_t order) { return item.first < order; });
+    if (at != list.items.end() && at->second == &b) {
+      at->second = nullptr;
+      ++list.removed;
+    }
+  }
+}
+
+template <typename F>
+void Engine::RunPhase(uint8_t phase, F&& call) {
+  PhaseList& list = PhaseOf(phase);
+  for (list.cursor = 0; list.cursor < list.items.size(); ++list.cursor) {
+    Behaviour* b = list.items[list.cursor].second;
+    if (!b || !b->started_ || !b->isActiveAndEnabled()) continue;
+    call(*b);
+    // Its class does not override the phase: it leaves the list for good.
+    if (list.items[list.cursor].second == b && (b->idlePhases_ & phase)) Unlist(*b, phase);
+  }
+  list.cursor = SIZE_MAX;
+  if (list.removed > 0) {
+    std::erase_if(list.items, [](const auto& item) { return item.second == nullptr; });
+    list.removed = 0;
+  }
 }
 
 void Engine::EnableBehaviour(Behaviour& b) {
   if (b.enableApplied_) return;
   b.enableApplied_ = true;
+  List(b);
   b.OnEnable();
   if (!b.started_ && !b.startQueued_) {
     b.startQueued_ = true;
@@ -75,6 +133,7 @@ void Engine::EnableBehaviour(Behaviour& b) {
 void Engine::DisableBehaviour(Behaviour& b) {
   if (!b.enableApplied_) return;
   b.enableApplied_ = false;
+  Unlist(b, Behaviour::kAllPhases);
   b.OnDisable();
 }
 
@@ -120,7 +179,8 @@ void Engine::RunStartPass() {
   }
 }
 
-void Engine::ForEachAwakeBehaviour(const std::function<void(Behaviour&)>& fn) {
+template <typename F>
+void Engine::ForEachAwakeBehaviour(F&& fn) {
   const size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i)
     if (Behaviour* b = behaviours_[i]) fn(*b);
@@ -294,21 +354,15 @@ void Engine::Frame(double dt) {
   while (fixedTime_ + fixed <= gameTime_ && steps < 8) {
     fixedTime_ += fixed;
     ++steps;
-    ForEachAwakeBehaviour([](Behaviour& b) {
-      if (b.started_ && b.isActiveAndEnabled()) b.FixedUpdate();
-    });
+    RunPhase(Behaviour::kFixedUpdatePhase, [](Behaviour& b) { b.FixedUpdate(); });
   }
   if (steps == 8) fixedTime_ = gameTime_;  // don't spiral after a long frame
 
-  ForEachAwakeBehaviour([](Behaviour& b) {
-    if (b.started_ && b.isActiveAndEnabled()) b.Update();
-  });
+  RunPhase(Behaviour::kUpdatePhase, [](Behaviour& b) { b.Update(); });
   RunStartPass();
   RunHooks(FramePhase::Update);
   RunRoutines();
-  ForEachAwakeBehaviour([](Behaviour& b) {
-    if (b.started_ && b.isActiveAndEnabled()) b.LateUpdate();
-  });
+  RunPhase(Behaviour::kLateUpdatePhase, [](Behaviour& b) { b.LateUpdate(); });
   RunStartPass();
   RunHooks(FramePhase::EndOfFrame);
   RunDestroys();

@@ -33,6 +33,7 @@
 //
 // Application events: Pause(bool), Focus(bool) reach every awake behaviour of every loaded
 // scene; Quit() sends OnApplicationQuit, then unloads every scene and runs the quit hooks.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -145,8 +146,22 @@ class Engine {
   void DestroyNow(GameObject& go);
   void DestroyComponentNow(Component& c);
   void TearDownTree(GameObject& go);
-  void ForEachAwakeBehaviour(const std::function<void(Behaviour&)>& fn);
+  template <typename F>
+  void ForEachAwakeBehaviour(F&& fn);
   void RunHooks(FramePhase phase);
+
+  // The behaviours a per-frame phase calls: enabled ones whose class overrides it, in wake
+  // order, kept as they are enabled, disabled and destroyed, so a frame visits only those.
+  struct PhaseList {
+    std::vector<std::pair<uint64_t, Behaviour*>> items;  // by wake order; null = removed
+    size_t removed = 0;
+    size_t cursor = SIZE_MAX;  // the index being called during a pass
+  };
+  void List(Behaviour& b);
+  void Unlist(Behaviour& b, uint8_t phases);
+  template <typename F>
+  void RunPhase(uint8_t phase, F&& call);
+  PhaseList& PhaseOf(uint8_t phase);
 
   std::shared_ptr<RoutineState> StartRoutineInternal(Routine routine, Behaviour* owner,
                                                      std::weak_ptr<const void> token);
@@ -167,6 +182,8 @@ class Engine {
 
   std::vector<Behaviour*> behaviours_;  // awake behaviours in wake order; null = removed
   size_t removedBehaviours_ = 0;
+  uint64_t wakeCount_ = 0;
+  PhaseList fixedUpdates_, updates_, lateUpdates_;
   std::vector<Ref<Behaviour>> startQueue_;
   std::vector<Ref<GameObject>> destroyObjects_;
   std::vector<Ref<Component>> destroyComponents_;

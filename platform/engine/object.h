@@ -87,9 +87,11 @@ class Behaviour : public Component {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The empty defaults note that they ran: the engine then stops calling a phase the behaviour
+  // does not override.
+  virtual void Update() { idlePhases_ |= kUpdatePhase; }
+  virtual void FixedUpdate() { idlePhases_ |= kFixedUpdatePhase; }
+  virtual void LateUpdate() { idlePhases_ |= kLateUpdatePhase; }
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
@@ -104,10 +106,15 @@ class Behaviour : public Component {
 
  private:
   friend class Engine;
+  // The per-frame phases, as bits.
+  static constexpr uint8_t kFixedUpdatePhase = 1, kUpdatePhase = 2, kLateUpdatePhase = 4, kAllPhases = 7;
   bool enabled_ = true;
   bool enableApplied_ = false;  // OnEnable delivered and OnDisable not yet
   bool started_ = false;
   bool startQueued_ = false;
+  uint8_t idlePhases_ = 0;    // phases whose empty default ran
+  uint8_t listedPhases_ = 0;  // phases whose engine list holds this behaviour
+  uint64_t wakeOrder_ = 0;    // its place among the engine's behaviours, by Awake
   friend class GameObject;
 };
 

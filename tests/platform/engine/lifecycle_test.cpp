@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -183,6 +185,68 @@ TEST_F(Fixture, PrefabStaysDormantUntilAwakened) {
   EXPECT_TRUE(events.empty());
   engine->Awaken(go);
   EXPECT_EQ(events, (std::vector<std::string>{"row.Awake", "row.OnEnable"}));
+}
+
+// Overrides only the phases its flags name; an action may run in its Update.
+class PhaseProbe : public Behaviour {
+ public:
+  PhaseProbe(std::string tag, bool update, bool fixed, bool late)
+      : tag_(std::move(tag)), update_(update), fixed_(fixed), late_(late) {}
+  void Update() override {
+    if (!update_) return Behaviour::Update();
+    g_events->push_back(tag_ + ".Update");
+    if (action) std::exchange(action, nullptr)();
+  }
+  void FixedUpdate() override {
+    if (!fixed_) return Behaviour::FixedUpdate();
+    g_events->push_back(tag_ + ".Fixed");
+  }
+  void LateUpdate() override {
+    if (!late_) return Behaviour::LateUpdate();
+    g_events->push_back(tag_ + ".Late");
+  }
+  std::function<void()> action;
+
+ private:
+  std::string tag_;
+  bool update_, fixed_, late_;
+};
+
+TEST_F(Fixture, EachPhaseCallsWhatOverridesItInWakeOrderThroughEnablesDuringThePass) {
+  // Fixed steps of a quarter second, exact in binary: two a frame of half a second.
+  engine.reset();
+  engine = std::make_unique<Engine>(EngineConfig{.clock = &clock, .fixedDeltaTime = 0.25f, .maximumDeltaTime = 1});
+  PhaseProbe *a = nullptr, *b = nullptr, *c = nullptr;
+  Load("S", [&](Scene& s) {
+    a = &s.CreateGameObject("a").AddComponent<PhaseProbe>("a", true, false, false);
+    b = &s.CreateGameObject("b").AddComponent<PhaseProbe>("b", false, true, true);
+    c = &s.CreateGameObject("c").AddComponent<PhaseProbe>("c", true, false, false);
+  });
+  const auto frame = [&] {
+    events.clear();
+    engine->Frame(0.5);
+    return events;
+  };
+  using Events = std::vector<std::string>;
+  frame();
+  // A phase a class leaves to the default stops being called, the others go on.
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(frame(), (Events{"b.Fixed", "b.Fixed", "a.Update", "c.Update", "b.Late"}));
+
+  // Disabled by an earlier behaviour in the same pass: not called.
+  a->action = [&] { c->SetEnabled(false); };
+  EXPECT_EQ(frame(), (Events{"b.Fixed", "b.Fixed", "a.Update", "b.Late"}));
+  // Enabled again: back in its place, after a.
+  c->SetEnabled(true);
+  a->SetEnabled(false);
+  EXPECT_EQ(frame(), (Events{"b.Fixed", "b.Fixed", "c.Update", "b.Late"}));
+  // Enabling an earlier one during the pass: called from the next frame on, nothing twice.
+  c->action = [&] { a->SetEnabled(true); };
+  EXPECT_EQ(frame(), (Events{"b.Fixed", "b.Fixed", "c.Update", "b.Late"}));
+  EXPECT_EQ(frame(), (Events{"b.Fixed", "b.Fixed", "a.Update", "c.Update", "b.Late"}));
+  // A destroyed one leaves every phase.
+  engine->Destroy(&b->gameObject());
+  frame();
+  EXPECT_EQ(frame(), (Events{"a.Update", "c.Update"}));
 }
 
 }  // namespace
