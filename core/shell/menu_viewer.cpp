@@ -34,6 +34,8 @@ void MenuViewer::SetMenuOrder(MenuScreen screen) {
   const int count = static_cast<int>(menuCanvases.size());
   for (int i = 0; i < count; ++i) {
     ui::Canvas* canvas = menuCanvases[static_cast<size_t>(i)];
+    // The tabs behind the front one play on unseen: no layout, raycasts or drawing.
+    if (canvas) canvas->covered = i != front;
     if (i == front) {
       if (canvas) canvas->sortingOrder = count;
       SignalBusLogic::SignalBus<ScreenChangedArgs>::Fire(SignalBusLogic::SignalNames::ACTIVE_SCREEN_CHANGED,

@@ -59,7 +59,11 @@ void TimeService::TryGetRealTime() {
 
 void TimeService::PollExchange() {
   if (!_exchange) return;
-  const net::ExchangeState state = _exchange->Poll();
+  // On a simulated clock play outruns the network by any amount: the answer is waited for in the
+  // frame that polls, so that it arrives at the same moment of play in every run.
+  const net::ExchangeState state = engine::Engine::Current().clock().IsSimulated()
+                                       ? _exchange->PollFor(ReceiveTimeout(config))
+                                       : _exchange->Poll();
   if (state == net::ExchangeState::Pending) return;
   std::vector<uint8_t> answer;
   if (state == net::ExchangeState::Done) {

@@ -13,6 +13,8 @@ class IClock {
   // Monotonic seconds that keep counting while the game is in the background (as a phone's
   // elapsed-realtime clock does); only differences are meaningful.
   virtual double MonotonicSeconds() const = 0;
+  // Time moves only as the game is played, however fast its frames run (tests, --fast runs).
+  virtual bool IsSimulated() const { return false; }
 };
 
 class SystemClock final : public IClock {
@@ -46,6 +48,7 @@ class ManualClock final : public AdvanceableClock {
   explicit ManualClock(base::DateTime start = base::DateTime::FromCivil(2026, 1, 1, 12)) : utc_(start) {}
   base::DateTime UtcNow() const override { return utc_; }
   double MonotonicSeconds() const override { return mono_; }
+  bool IsSimulated() const override { return true; }
 
   void Advance(double seconds) override {
     utc_ += base::TimeSpan::FromSeconds(seconds);

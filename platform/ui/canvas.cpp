@@ -80,7 +80,7 @@ void Canvas::UpdateCanvas() {
 void Canvas::UpdateRootCanvases(bool force) {
   const std::vector<Canvas*> canvases = EnabledCanvases();
   for (Canvas* c : canvases)
-    if (c->isActiveAndEnabled() && c->isRootCanvas()) {
+    if (c->isActiveAndEnabled() && c->isRootCanvas() && !c->covered) {
       if (force) c->layout_.Invalidate();
       c->UpdateCanvas();
     }
@@ -101,7 +101,7 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::LateUpdate() {
-  if (isRootCanvas()) UpdateCanvas();
+  if (isRootCanvas() && !covered) UpdateCanvas();
 }
 
 // ---- groups and masks -----------------------------------------------------------------------
@@ -164,11 +164,18 @@ struct SortingGroup {
   std::vector<std::pair<Graphic*, bool>> graphics;  // with whether it is drawn
 };
 
+// The group of graphics under no canvas yet, and under a covered one.
+constexpr int kNoCanvas = -1, kCovered = -2;
+
 void CollectInto(engine::GameObject& g, int group, std::vector<SortingGroup>& groups) {
   if (!g.activeInHierarchy() || g.IsDestroyPending()) return;
-  if (Canvas* c = detail::Enabled<Canvas>(g); c && (group < 0 || c->overrideSorting)) {
-    groups.push_back({c, {}});
-    group = static_cast<int>(groups.size()) - 1;
+  if (Canvas* c = detail::Enabled<Canvas>(g); c && (group == kNoCanvas || c->overrideSorting)) {
+    if (c->covered) {
+      group = kCovered;
+    } else {
+      groups.push_back({c, {}});
+      group = static_cast<int>(groups.size()) - 1;
+    }
   }
   if (group >= 0) {
     const Mask* mask = detail::Enabled<Mask>(g);
@@ -188,7 +195,7 @@ std::vector<DrawItem> CollectGraphics() {
   std::vector<SortingGroup> groups;
   for (engine::Scene* scene : engine::Engine::Current().Scenes().LoadedScenes()) {
     if (!scene->isLoaded()) continue;
-    for (auto& root : scene->roots()) CollectInto(*root, -1, groups);
+    for (auto& root : scene->roots()) CollectInto(*root, kNoCanvas, groups);
   }
   std::stable_sort(groups.begin(), groups.end(), [](const SortingGroup& a, const SortingGroup& b) {
     return a.canvas->sortingOrder < b.canvas->sortingOrder;

@@ -39,6 +39,10 @@ class Canvas : public engine::Behaviour {
   int sortingOrder = 0;
   // For a nested canvas: draw with its own sortingOrder instead of as part of its parent.
   bool overrideSorting = false;
+  // Hidden behind another screen (a tab behind the front one): its components run on, but a
+  // root canvas so covered is not laid out, raycast or drawn. Nested canvases with their own
+  // sorting still draw.
+  bool covered = false;
 
   CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
   engine::Vector2 referenceResolution{1080, 1920};
@@ -123,8 +127,8 @@ struct DrawItem {
   int depth = 0;  // draw index within that canvas: depth-first pre-order, later is on top
   bool drawn = true;  // false for a Mask's own graphic with showMaskGraphic off (it still catches raycasts)
 };
-// Every active and enabled graphic under an enabled canvas in the loaded scenes, bottom to
-// top: canvases by sorting order, then hierarchy order. The renderer draws this list; the
+// Every active and enabled graphic under an enabled canvas that is not covered, in the loaded
+// scenes, bottom to top: canvases by sorting order, then hierarchy order. The renderer draws this list; the
 // raycaster reads it from the top. Canvases are brought up to date first (UpdateCanvases).
 std::vector<DrawItem> CollectGraphics();
 

@@ -142,19 +142,29 @@ TEST_F(TimeServiceFixture, NoConnectivitySendsNothingUntilItReturnsThenLoadsOnce
   EXPECT_EQ(loaded, 1);
 }
 
-TEST_F(TimeServiceFixture, RepeatedAttemptToASilentServerNeverHoldsAFrame) {
+// On the simulated clock of tests and scripts, the frame that polls waits for the answer, so it
+// lands at the same moment of play however fast the frames run; a silent server costs one
+// time-out an attempt, one attempt at a time.
+TEST_F(TimeServiceFixture, OnASimulatedClockTheAnswerLandsInTheFrameThatPolls) {
   engine.SetReachabilityOverride(engine::NetworkReachability::NotReachable);
-  TimeService service(Config());
+  Answer(testsupport::SntpAnswer(kNtpSeconds, 0));
+  TimeService service(Config(1));
   engine.SetReachabilityOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-  for (int i = 0; i < 240; ++i) Step(0.25);  // the interval's first attempt goes out
-  for (int i = 0; i < 100000 && peer.RequestCount() == 0; ++i) engine.Frame(0);
+  for (int i = 0; i < 300 && peer.RequestCount() == 0; ++i) Step(0.25);  // the interval's first attempt goes out
   ASSERT_EQ(peer.RequestCount(), 1);
-  // The answer never comes; frames go on while the exchange waits out its time-out.
-  const int64_t frames = engine.frameCount();
+  Step(0.25);
+  EXPECT_TRUE(service.IsCurrentTimeLoaded());
+}
+
+TEST_F(TimeServiceFixture, ASilentServerIsAskedOneAttemptAtATime) {
+  engine.SetReachabilityOverride(engine::NetworkReachability::NotReachable);
+  TimeService service(Config(1));
+  engine.SetReachabilityOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  for (int i = 0; i < 300 && peer.RequestCount() == 0; ++i) Step(0.25);
+  ASSERT_EQ(peer.RequestCount(), 1);
   for (int i = 0; i < 100; ++i) Step(0.25);
-  EXPECT_EQ(engine.frameCount(), frames + 100);
   EXPECT_FALSE(service.IsCurrentTimeLoaded());
-  EXPECT_EQ(peer.RequestCount(), 1);  // one attempt at a time
+  EXPECT_EQ(peer.RequestCount(), 1);
 }
 
 }  // namespace
