@@ -32,9 +32,12 @@ constexpr double kPatience = 120;
 constexpr const char* kMainSceneLine = "[Income] Applied income config variant";
 
 // The game on a save folder of the test's own, with none of the locale or display of the
-// machine running the tests unless a test gives them.
+// machine running the tests unless a test gives them; the tutorial off unless `asShipped`.
 struct Game {
   testsupport::TempDir saves;
+  explicit Game(bool asShipped = false) {
+    if (!asShipped) testsupport::TurnTutorialOff(saves.Path());
+  }
 
   std::vector<std::string> Args(std::vector<std::string> more) const {
     std::vector<std::string> args{"--offline", "--save-dir", saves.Path().string(), "--data-dir",
