@@ -160,6 +160,18 @@ TEST(GameProcess, AScreenshotIsDrawnOffscreenWithNoDisplay) {
   EXPECT_TRUE(game.Saved("LocalizationData")) << "the game played before it drew";
 }
 
+// A player's first start: the game's own remote values open the tutorial, and nothing on the way
+// is worth a warning (the saves not made yet, the store, the ads, the remote configuration).
+TEST(GameProcess, AFirstStartOpensTheTutorialAndPrintsNoWarning) {
+  Game game(/*asShipped=*/true);
+  std::string output;
+  EXPECT_EQ(game.Run({"--headless", "--fast", "--run-seconds", "30", "--log-level", "warning"}, {}, &output), 0);
+  EXPECT_EQ(output, "");
+  const nlohmann::json tutorial = game.Read("TutorialDataKey");
+  EXPECT_EQ(tutorial.value("TutorialStep", -1), 0) << tutorial;
+  EXPECT_FALSE(tutorial.value("IsTutorialFinished", true)) << tutorial;
+}
+
 TEST(GameProcess, APathOfTheWrongKindStopsWithOneLineAndStatus2) {
   Game game;
   const std::filesystem::path folder = game.saves.Path() / "scripts";
