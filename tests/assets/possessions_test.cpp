@@ -60,7 +60,7 @@ struct TestData {
               {{"_vehicleConfigs", {vehicle(0, "Test Car", 100), vehicle(0, "Big Car", 1000), vehicle(1, "Test Jet", 5000)}},
                {"_rewardVehicle", reward}});
     const auto island = [](const std::string& name, double price, double commission) {
-      return json{{"Name", "Islands.Name." + name}, {"IslandView", "Sprites/Islands/" + name},
+      return json{{"Name", "Islands." + name + ".Name"}, {"IslandView", "Sprites/Islands/" + name},
                   {"Description", "Islands.Description." + name}, {"Price", price}, {"CommissionOnSale", commission}};
     };
     WriteJson(dir.Path() / "resources/Items/IslandsCatalog.json",
