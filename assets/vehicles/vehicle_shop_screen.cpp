@@ -354,9 +354,11 @@ int VehicleShopScreen::GetPurchasedVehicleCount(VehicleCategory category) const 
                                         [category](const MyVehicle* v) { return v->Category == category; }));
 }
 
+// What the vehicles would sell for, the one value a vehicle has after its purchase and after a
+// restart alike.
 float VehicleShopScreen::CalculateTotalVehicleCapitalization() const {
   float total = 0;
-  for (const MyVehicle* vehicle : _collectionList) total += vehicle->PurchasePrice * _percentageOfPrice;
+  for (const MyVehicle* vehicle : _collectionList) total += vehicle->SellingPrice;
   return total;
 }
 
@@ -494,14 +496,7 @@ void VehicleShopScreen::LoadVehicles(const std::optional<SaveWrappers::VehicleLi
       engine::Log::Warning("[VehicleShopScreen] saved vehicles of unknown ids were not restored");
       Services::KeepVehicleDataAside(*_saveDataService);
     }
-    SignalNames::VehicleCounts counts;
-    float total = 0;
-    for (const MyVehicle* vehicle : _collectionList) {
-      ++counts[vehicle->Category];
-      total += vehicle->PurchasePrice;
-    }
-    SignalBus<SignalArgs<SignalNames::VehicleCounts, float>>::Fire(
-        SignalNames::UPDATE_VEHICLE_COUNTS, SignalArgs<SignalNames::VehicleCounts, float>(std::move(counts), total));
+    UpdateVehicleCounts();
   }
   for (VehicleCategory category : GameConfigs::kVehicleCategories) CheckAllVehiclesPurchased(category);
   gameObject().SetActive(false);

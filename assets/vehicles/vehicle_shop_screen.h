@@ -160,7 +160,6 @@ class VehicleShopScreen : public engine::Behaviour, public di::IInjectable {
  public:
   // Set by the scene.
   std::shared_ptr<const GameConfigs::VehicleCatalog> _catalog;
-  float _percentageOfPrice = 0.85f;  // share of the purchase price that counts as value
   engine::Ref<engine::GameObject> _showroomPanel;
   engine::Ref<engine::GameObject> _myVehiclesPanel;
   engine::Ref<ui::Text> _titleText;

@@ -203,14 +203,19 @@ engine::Routine AdsRemoteConfig::Load() {
       // A zero cache expiry: always ask the server, never reuse an earlier fetch.
       sdk::Task<bool> fetched = sdk::RemoteConfig::Fetch(base::TimeSpan::Zero());
       co_await fetched;
-      fetched.Result();
+      if (fetched.IsFaulted()) {
+        // No answer from the server is what a start without a network meets: the game goes on
+        // with its fallback values, so it is a warning and not an error.
+        engine::Log::Warning("[RemoteConfig] " + fetched.Error());
+        ApplyFallback();
+      } else {
+        engine::Log::Info("[RemoteConfig] Fetch completed, activating...");
+        sdk::Task<bool> activated = sdk::RemoteConfig::Activate();
+        co_await activated;
+        activated.Result();  // whether anything new was activated does not matter
 
-      engine::Log::Info("[RemoteConfig] Fetch completed, activating...");
-      sdk::Task<bool> activated = sdk::RemoteConfig::Activate();
-      co_await activated;
-      activated.Result();  // whether anything new was activated does not matter
-
-      ApplyRemoteValues();
+        ApplyRemoteValues();
+      }
     }
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("[RemoteConfig] ERROR: ") + e.what());

@@ -303,14 +303,17 @@ std::optional<T> SaveDataService::LoadData(const std::string& fileName, bool use
     return data;
   }
   if (main == FileRead::Unusable) KeepDamagedCopy(mainPath);
-  engine::Log::Warning("Main save '" + fileName + "' is missing or corrupted. Trying backup.");
+  // A key with neither file on disk is a save not made yet (a first start), not a damaged one.
+  const engine::LogLevel level =
+      !FileExists(mainPath) && !FileExists(backupPath) ? engine::LogLevel::Info : engine::LogLevel::Warning;
+  engine::Log::Write(level, "Main save '" + fileName + "' is missing or corrupted. Trying backup.");
   const FileRead backup = ReadRecordFile(backupPath, useCustomSerializer, data);
   if (backup == FileRead::Loaded) {
     CopyFileIfExists(backupPath, mainPath);
     return data;
   }
   if (backup == FileRead::Unusable) KeepDamagedCopy(backupPath);
-  engine::Log::Warning("Both main and backup save '" + fileName + "' are missing or corrupted. Skipping.");
+  engine::Log::Write(level, "Both main and backup save '" + fileName + "' are missing or corrupted. Skipping.");
   return std::nullopt;
 }
 

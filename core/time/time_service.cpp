@@ -76,13 +76,15 @@ void TimeService::PollExchange() {
   if (!answer.empty()) Accept(answer, _exchangeRequest);
 }
 
-void TimeService::LogFailure(const net::Error& error) const {
-  if (error.kind == net::ErrorKind::TimedOut) {
-    engine::Log::Warning("no answer from " + config.Server + " within " +
-                         std::to_string(std::max(0, config.RealTimeRecieveTimeOutSeconds)) + " s");
-  } else {
-    engine::Log::Info("[TimeService] No network time: " + error.message);
-  }
+void TimeService::LogFailure(const net::Error& error) {
+  const bool timedOut = error.kind == net::ErrorKind::TimedOut;
+  std::string line = timedOut ? "no answer from " + config.Server + " within " +
+                                    std::to_string(std::max(0, config.RealTimeRecieveTimeOutSeconds)) + " s"
+                              : "[TimeService] No network time: " + error.message;
+  // Asked again every interval: the same failure is said once, a new one when it comes.
+  if (line == _loggedFailure) return;
+  engine::Log::Write(timedOut ? engine::LogLevel::Warning : engine::LogLevel::Info, line);
+  _loggedFailure = std::move(line);
 }
 
 bool TimeService::Accept(const std::vector<uint8_t>& answer, std::span<const uint8_t> request) {

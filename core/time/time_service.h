@@ -2,13 +2,14 @@
 // The one trusted clock: a network-time answer advanced by the real time elapsed since it
 // arrived; the device's UTC time until then. Asks at creation, then at a fixed interval until one
 // answer arrives. An answer that can't be trusted (see Sntp) is refused with a warning naming the
-// reason, and a server that stays silent is logged; either way the clock goes on as without an
-// answer, and the next interval asks again.
+// reason, and a server that stays silent or out of reach is logged (a failure like the one before
+// only once); either way the clock goes on as without an answer, and the next interval asks again.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/time/time_service_config.h"
@@ -38,7 +39,7 @@ class TimeService : public di::IDisposable {
   void TryGetRealTime();
   void PollExchange();
   bool Accept(const std::vector<uint8_t>& answer, std::span<const uint8_t> request);
-  void LogFailure(const net::Error& error) const;
+  void LogFailure(const net::Error& error);
 
   ServiceConfigs::TimeServiceConfig config;
   std::optional<base::DateTime> currentTime;
@@ -49,6 +50,7 @@ class TimeService : public di::IDisposable {
   std::array<uint8_t, 48> _exchangeRequest{};  // what the exchange on the wire asked
   rx::Subscription _exchangePoll;
   base::Event<> _currentTimeLoaded;
+  std::string _loggedFailure;  // the failure last logged; a repeat of it is not logged again
 };
 
 }  // namespace Services

@@ -116,6 +116,8 @@ class AdsController : public engine::Behaviour,
   void Start() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
+  // Quitting does not pause first (a desktop window closes without one): it saves too.
+  void OnApplicationQuit() override { SavePopUpData(); }
 
   // ---- availability flags (false while their set does not exist)
   bool IsInterstitialAvailable() const { return ABConfigs::IsFlagOn(&ABConfigs::InterstitialAvailabilityConfig::isInterstitialAvailable); }

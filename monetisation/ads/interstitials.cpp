@@ -10,6 +10,7 @@
 #include "core/signals/signal_names.h"
 #include "economy/portfolio_income.h"
 #include "monetisation/ads/ads_controller.h"
+#include "monetisation/iap/shop/iap_shop_ui.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/localization/localization.h"
@@ -55,8 +56,7 @@ engine::Routine InterstitialCountdownPopup::Countdown(int seconds) {
 
 void InterstitialRewardPopup::Awake() {
   if (_takeButton) _takeButton->onClick.AddListener([this] { Take(); });
-  // No shop to go to yet.
-  if (_goToShopButton) _goToShopButton->gameObject().SetActive(false);
+  if (_goToShopButton) _goToShopButton->onClick.AddListener([this] { GoToShop(); });
   if (_rewardPopup) _rewardPopup->SetActive(false);
 }
 
@@ -80,6 +80,11 @@ void InterstitialRewardPopup::Take() {
   _rewardAmount = 0;
   OnRewardGiven.Invoke();
   if (_rewardPopup) _rewardPopup->SetActive(false);
+}
+
+void InterstitialRewardPopup::GoToShop() {
+  Take();
+  if (IAP::UI::IAPShopUI* shop = _shopScreen.get()) shop->OpenAndScrollTo(shop->NoAdsContainer());
 }
 
 // ---- scheduler
@@ -153,8 +158,11 @@ engine::Routine TimedInterstitialController::Poll() {
 }
 
 bool TimedInterstitialController::CanStart() const {
+  // The controller shows no interstitial before the tutorial's end: a countdown then would
+  // announce an ad that never comes.
   return !Classic() && !_isCountdownRunning && !_isInterstitialShowing && !_isRewardPopupOpened && _hasFocus &&
-         engine::Time::GameTime() >= _nextInterstitialTime && _adsController && _adsController->IsInterstitialReady();
+         engine::Time::GameTime() >= _nextInterstitialTime && _adsController &&
+         _adsController->IsTutorialFinished() && _adsController->IsInterstitialReady();
 }
 
 engine::Routine TimedInterstitialController::Sequence() {

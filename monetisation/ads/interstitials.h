@@ -14,6 +14,9 @@
 #include "platform/ui/text.h"
 
 class IPortfolioIncome;
+namespace IAP::UI {
+class IAPShopUI;
+}
 namespace Services {
 class AdsRemoteConfig;
 class SaveDataService;
@@ -49,11 +52,15 @@ class InterstitialRewardPopup : public engine::Behaviour {
   engine::GameObject* _rewardPopup = nullptr;
   ui::Text* _rewardCountText = nullptr;
   ui::Button* _takeButton = nullptr;
-  ui::Button* _goToShopButton = nullptr;  // hidden until the shop exists
+  ui::Button* _goToShopButton = nullptr;
+  engine::Ref<IAP::UI::IAPShopUI> _shopScreen;  // set once the shop is built
 
   void Awake() override;
   void Show(double reward);
   void Take();
+  // Pays the reward as Take does, then opens the shop at No Ads: the popup, above every screen,
+  // would hide the shop if it stayed.
+  void GoToShop();
   bool IsOpen() const { return _rewardPopup && _rewardPopup->activeSelf(); }
   double RewardAmount() const { return _rewardAmount; }
 

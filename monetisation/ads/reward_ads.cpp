@@ -33,6 +33,7 @@ void RewardAds::ShowRewardedAd(ui::Button& button) {
   GiveReward(false);  // a leftover offer is dropped
   const RewardAdEntry* entry = EntryOf(button);
   if (!entry) return;
+  _pendingButton = &button;
   if (entry->PrepareReward) {
     _currentAdReward = entry->PrepareReward();
     if (!_currentAdReward) return;
@@ -51,6 +52,11 @@ void RewardAds::ShowRewardedAd(ui::Button& button) {
     _adsController->ShowTicketsScreen(placement);
   else
     _adsController->ShowRewardedAd(placement);
+}
+
+bool RewardAds::IsOfferShown() const {
+  const ui::Button* button = _pendingButton.get();
+  return _currentAdReward && button && button->gameObject().activeInHierarchy();
 }
 
 void RewardAds::GiveReward(bool isComplete) {

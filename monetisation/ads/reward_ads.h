@@ -55,6 +55,9 @@ class RewardAds : public engine::Behaviour {
   // Completes the pending callback, if any; later calls do nothing until the next click.
   void GiveReward(bool isComplete);
   bool HasPending() const { return static_cast<bool>(_currentAdReward); }
+  // Whether the pending reward's offer still stands: its button is still shown (a skip button
+  // goes when the timer it skips ends). False with nothing pending.
+  bool IsOfferShown() const;
 
   void OnApplicationFocus(bool focused) override { _hasFocus = focused; }
   void OnDestroy() override;
@@ -67,6 +70,7 @@ class RewardAds : public engine::Behaviour {
   };
   std::map<ui::Button*, Registered> _adRewardDictionary;
   Callback _currentAdReward;
+  engine::Ref<ui::Button> _pendingButton;  // the button whose click made the pending reward
   bool _hasFocus = true;
 };
 

@@ -4,6 +4,7 @@
 #include "core/signals/signal_names.h"
 #include "economy/wallet/player_wallet.h"
 #include "monetisation/ads/ads_controller.h"
+#include "monetisation/ads/reward_ads.h"
 #include "platform/base/strformat.h"
 #include "platform/localization/localization.h"
 
@@ -12,6 +13,17 @@ namespace Ads {
 void TicketsScreen::Construct(di::Container& c) {
   _wallet = c.TryResolve<PlayerWallet>();
   _adsController = c.TryResolve<AdsController>();
+  _rewardAds = c.TryResolve<RewardAds>();
+}
+
+void TicketsScreen::Update() { WithdrawIfGone(); }
+
+bool TicketsScreen::WithdrawIfGone() {
+  if (!_rewardAds || _rewardAds->IsOfferShown()) return false;
+  _rewardAds->GiveReward(false);
+  _pendingRewardedPlacement.clear();
+  CloseScreen();
+  return true;
 }
 
 void TicketsScreen::OpenScreen(const std::string& placement) {
@@ -32,7 +44,7 @@ void TicketsScreen::ShowAds() {
 
 void TicketsScreen::SpendTicket() {
   // The button is not interactable without tickets; a call from elsewhere spends nothing either.
-  if (!_wallet || _wallet->Tickets() <= 0) return;
+  if (!_wallet || _wallet->Tickets() <= 0 || WithdrawIfGone()) return;
   SignalBusLogic::SignalBus<SignalBusLogic::SignalArgs<int>>::Fire(SignalBusLogic::SignalNames::CHANGE_TICKETS_COUNT,
                                                                    SignalBusLogic::SignalArgs<int>(-1));
   if (_adsController) _adsController->OnRewardedVideoSkippedWithTicket();

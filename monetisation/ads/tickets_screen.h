@@ -1,7 +1,9 @@
 #pragma once
 // The offer shown before a rewarded ad while the player owns ad-skip tickets: spend one ticket
 // instead of watching (the reward is paid as if the ad had been watched to the end), or watch the
-// ad. The ad controller activates and opens it; its two buttons are bound in the scene.
+// ad. The ad controller activates and opens it; its two buttons are bound in the scene. It
+// closes by itself once the offer it stands for has gone (the timer a skip would end ended on
+// its own), and a ticket is spent only while the offer stands.
 #include <string>
 
 #include "platform/di/container.h"
@@ -14,6 +16,7 @@ class PlayerWallet;
 namespace Ads {
 
 class AdsController;
+class RewardAds;
 
 class TicketsScreen : public engine::Behaviour, public di::IInjectable {
  public:
@@ -22,6 +25,7 @@ class TicketsScreen : public engine::Behaviour, public di::IInjectable {
   engine::Ref<ui::Text> _ticketText;
 
   void Construct(di::Container& container) override;
+  void Update() override;
 
   void OpenScreen(const std::string& placement);
   void CloseScreen();
@@ -33,8 +37,12 @@ class TicketsScreen : public engine::Behaviour, public di::IInjectable {
   const std::string& PendingRewardedPlacement() const { return _pendingRewardedPlacement; }
 
  private:
+  // Whether the offer the prompt was opened for has gone; the prompt then closes and the reward
+  // is dropped.
+  bool WithdrawIfGone();
   PlayerWallet* _wallet = nullptr;
   AdsController* _adsController = nullptr;
+  RewardAds* _rewardAds = nullptr;
   std::string _pendingRewardedPlacement;
 };
 

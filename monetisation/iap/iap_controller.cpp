@@ -345,6 +345,7 @@ void IAPController::OnPurchasePending(const sdk::Order& order) {
     GrantReward(*product, order.id);
     NoteGranted(order.id);
   }
+  ReportPurchase(order, productId);
   if (_granted.IsStarterPackOwed && _granted.StarterPackOrderId == order.id)
     _awaitingDelivery.push_back(order);  // confirmed once the contents are delivered
   else
@@ -364,7 +365,12 @@ void IAPController::OnPurchaseConfirmed(const sdk::Order& order) {
     FirePurchasing(false);
     return;
   }
-  const std::optional<std::string> price = GetProductPrice(productId);
+  ReportStatus(productId, GetProductPrice(productId).value_or(""));
+}
+
+// At the order's first grant only: a redelivered order (its confirmation lost with the run
+// before) is confirmed again, but it was reported, and its special offer timed, then.
+void IAPController::ReportPurchase(const sdk::Order& order, const std::string& productId) {
   if (_analyticEventsService)
     _analyticEventsService->LogEvent(
         Names::PURCHASE_CONTEXT,
@@ -372,7 +378,6 @@ void IAPController::OnPurchaseConfirmed(const sdk::Order& order) {
          {Names::PURCHASE_CONTEXT_PARAM_SESSION_NUMBER, _sessionService ? _sessionService->SessionNumber() : 0},
          {Names::PURCHASE_CONTEXT_PARAM_DAYS_SINCE_INSTALL, _sessionService ? _sessionService->DaysSinceInstall() : 0}});
   PurchaseCompleted.Invoke(productId);
-  ReportStatus(productId, price.value_or(""));
   if (_saveDataService && !_firstPurchaseTracked) TrackFirstPurchase(order);
 }
 

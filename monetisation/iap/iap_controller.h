@@ -7,8 +7,8 @@
 // A paid product is granted on the store's pending order, before it is confirmed: what the grant
 // changed and the order's id (in "GrantedOrdersData") are saved together, then the order is
 // confirmed. An order the store delivers again is then only confirmed, so a stop at any point
-// loses nothing and grants nothing twice. Analytics, PurchaseCompleted and the status report come
-// with the confirmation.
+// loses nothing and grants nothing twice. Analytics and PurchaseCompleted come with the first
+// grant, once per order; the status report (which lowers the blocker) with each confirmation.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -117,6 +117,8 @@ class IAPController : public engine::Behaviour, public di::IInjectable, public S
 
   void CheckEntitlements();
   void ReportStatus(const std::string& productId, const std::string& priceText);
+  // The analytics and PurchaseCompleted (which times a special offer) of an order's first grant.
+  void ReportPurchase(const sdk::Order& order, const std::string& productId);
   void TrackFirstPurchase(const sdk::Order& order);
   bool IsOwned(const Configs::IAPProductConfig& product) const;
   bool IsGranted(const std::string& orderId) const;

@@ -72,7 +72,8 @@ void TrophyHandler::CreateCards() {
   if (_saveDataService) saved = _saveDataService->LoadTrophiesListWrapper();
   for (const GameConfigs::TrophySO& config : _trophiesConfigs) {
     try {
-      const bool reached = _saveDataService && _saveDataService->IsTrophyReached(config.Type);
+      // Without a file nothing is reached; asking would read the missing file once per trophy.
+      const bool reached = saved && _saveDataService->IsTrophyReached(config.Type);
       engine::GameObject* parent = reached ? _openedContent.get() : _closedContent.get();
       engine::GameObject& object = engine::Instantiate(_trophyTemplate, parent);
       Trophy* card = object.GetComponent<Trophy>();

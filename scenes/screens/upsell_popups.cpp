@@ -3,6 +3,7 @@
 // specialist's speech bubbles (above a card, right of a business button, left of an investment
 // button).
 #include "monetisation/ads/ads_controller.h"
+#include "monetisation/ads/interstitials.h"
 #include "monetisation/iap/popups/black_card_popup.h"
 #include "monetisation/iap/popups/no_ads_popups.h"
 #include "monetisation/iap/popups/specialist_info_popup.h"
@@ -141,6 +142,7 @@ void BuildUpsellPopups(MainSceneParts& parts) {
       BuildShopOfferPopup<Ads::BuyNoAdsPopUp>(upsell, "BuyNoAdsPopUp", "Popup.NoAds", "Icons/NoAds", palette::BadgeRed, shop);
   if (Ads::AdsController* ads = parts.installer._adsController) ads->_buyNoAdsPopUp = &noAdsPopup;
   if (parts.hud) BuildNoAdsButton(*parts.hud, shop);
+  if (auto* reward = scene.FindObjectOfType<Ads::InterstitialRewardPopup>(true)) reward->_shopScreen = shop;
 
   engine::GameObject& specialists = MakeCanvas(scene, "SpecialistPopupsCanvas", kSpecialistPopupSortingOrder).gameObject();
   specialists.AddComponent<IAP::UI::Specialists>();

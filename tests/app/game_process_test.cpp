@@ -32,9 +32,12 @@ constexpr double kPatience = 120;
 constexpr const char* kMainSceneLine = "[Income] Applied income config variant";
 
 // The game on a save folder of the test's own, with none of the locale or display of the
-// machine running the tests unless a test gives them.
+// machine running the tests unless a test gives them; the tutorial off unless `asShipped`.
 struct Game {
   testsupport::TempDir saves;
+  explicit Game(bool asShipped = false) {
+    if (!asShipped) testsupport::TurnTutorialOff(saves.Path());
+  }
 
   std::vector<std::string> Args(std::vector<std::string> more) const {
     std::vector<std::string> args{"--offline", "--save-dir", saves.Path().string(), "--data-dir",
@@ -159,6 +162,18 @@ TEST(GameProcess, AScreenshotIsDrawnOffscreenWithNoDisplay) {
   file.read(magic, 4);
   EXPECT_EQ(std::string(magic, 4), "\x89PNG") << output;
   EXPECT_TRUE(game.Saved("LocalizationData")) << "the game played before it drew";
+}
+
+// A player's first start: the game's own remote values open the tutorial, and nothing on the way
+// is worth a warning (the saves not made yet, the store, the ads, the remote configuration).
+TEST(GameProcess, AFirstStartOpensTheTutorialAndPrintsNoWarning) {
+  Game game(/*asShipped=*/true);
+  std::string output;
+  EXPECT_EQ(game.Run({"--headless", "--fast", "--run-seconds", "30", "--log-level", "warning"}, {}, &output), 0);
+  EXPECT_EQ(output, "");
+  const nlohmann::json tutorial = game.Read("TutorialDataKey");
+  EXPECT_EQ(tutorial.value("TutorialStep", -1), 0) << tutorial;
+  EXPECT_FALSE(tutorial.value("IsTutorialFinished", true)) << tutorial;
 }
 
 TEST(GameProcess, APathOfTheWrongKindStopsWithOneLineAndStatus2) {

@@ -41,6 +41,7 @@ TEST(InstalledGame, PlaysFromItsPrefixOnTheDataInstalledThere) {
   const std::string files[] = {"bin/gildmoor",
                                "share/gildmoor/data/resources/Quests/QuestConfig.json",
                                "share/gildmoor/data/localization/English.json",
+                               "share/gildmoor/data/remote_config.json",
                                "share/applications/" + id + ".desktop",
                                "share/metainfo/" + id + ".metainfo.xml",
                                "share/icons/hicolor/scalable/apps/" + id + ".svg"};

@@ -170,14 +170,14 @@ TEST(GameProcessPossessions, AWeekOfGiftsAndEveryPossessionBoughtSurviveTheResta
       EXPECT_EQ(coin["Amount"], 400'000 - 5);  // five of the ten paid
     }
 
-  // The Items tab after the restart: one of each, valued as restored (a vehicle at its purchase
-  // price, the island at its price).
-  const float purchasePrice = vehicles[0]["SellingPrice"].get<float>() / 0.85f;
+  // The Items tab after the restart: one of each, valued as restored (a vehicle at what its sale
+  // pays, as before the restart; the island at its price).
+  const float saleValue = vehicles[0]["SellingPrice"].get<float>();
   const float islandPrice = ReadJson(fs::path(GM_SOURCE_DIR) / "data/resources/Items/IslandsCatalog.json")
                                 ["_islandConfigs"][1]["Price"]
                                     .get<float>();
   EXPECT_EQ(Dumped(output, texts[0]), "1 owned");
-  EXPECT_EQ(Dumped(output, texts[1]), "Value: " + Items::PossessionMoney(purchasePrice));
+  EXPECT_EQ(Dumped(output, texts[1]), "Value: " + Items::PossessionMoney(saleValue));
   EXPECT_EQ(Dumped(output, texts[2]), "1 owned");
   EXPECT_EQ(Dumped(output, texts[3]), "Value: " + Items::PossessionMoney(islandPrice));
   EXPECT_EQ(Dumped(output, texts[4]), "1/4");

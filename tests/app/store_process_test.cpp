@@ -42,7 +42,7 @@ std::string LedgerAfterPurchases() {
 
 struct ReinstallCase {
   const char* name;
-  const char* remoteConfig;  // written beside the ledger when not null
+  const char* remoteConfig;  // written beside the ledger
   bool ownsNoAds;
 };
 
@@ -54,9 +54,9 @@ TEST_P(StoreReinstall, OwnedProductsComeBackOnceTheTutorialIsOverAndTicketsDoNot
   ASSERT_FALSE(ledger.empty());
   testsupport::TempDir saves, scripts;
   std::ofstream(saves / sdk::Store::LedgerFileName) << ledger;
-  // The tutorial's remote switch is off unless a remote configuration turns it on, so a fresh
-  // save folder with no configuration counts the tutorial as over from the start.
-  if (c.remoteConfig) std::ofstream(saves / "remote_config.json") << c.remoteConfig;
+  // With the tutorial's remote switch off, a fresh save folder counts the tutorial as over from
+  // the start.
+  std::ofstream(saves / "remote_config.json") << c.remoteConfig;
   const std::string script = scripts / "play.script";
   std::ofstream(script) << "wait 3\n";
   testsupport::ChildProcess game(GM_GAME_BINARY,
@@ -75,7 +75,7 @@ TEST_P(StoreReinstall, OwnedProductsComeBackOnceTheTutorialIsOverAndTicketsDoNot
 }
 
 INSTANTIATE_TEST_SUITE_P(App, StoreReinstall,
-                         ::testing::Values(ReinstallCase{"TutorialSwitchOff", nullptr, true},
+                         ::testing::Values(ReinstallCase{"TutorialSwitchOff", R"({"is_tutorial_enabled": false})", true},
                                            ReinstallCase{"TutorialSwitchOn", R"({"is_tutorial_enabled": true})", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

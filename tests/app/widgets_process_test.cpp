@@ -23,6 +23,7 @@ constexpr const char* kPopup = "OfflineIncomePopupCanvas/OfflineIncomePopup/Visu
 struct Player {
   testsupport::TempDir dir;
   std::string data = std::string(GM_SOURCE_DIR) + "/data";
+  Player() { testsupport::TurnTutorialOff(dir.Path()); }
 
   void Write(const std::string& name, const std::string& text) const { std::ofstream(dir / name) << text; }
   nlohmann::json Read(const std::string& key) const {

@@ -60,7 +60,7 @@ struct TestData {
               {{"_vehicleConfigs", {vehicle(0, "Test Car", 100), vehicle(0, "Big Car", 1000), vehicle(1, "Test Jet", 5000)}},
                {"_rewardVehicle", reward}});
     const auto island = [](const std::string& name, double price, double commission) {
-      return json{{"Name", "Islands.Name." + name}, {"IslandView", "Sprites/Islands/" + name},
+      return json{{"Name", "Islands." + name + ".Name"}, {"IslandView", "Sprites/Islands/" + name},
                   {"Description", "Islands.Description." + name}, {"Price", price}, {"CommissionOnSale", commission}};
     };
     WriteJson(dir.Path() / "resources/Items/IslandsCatalog.json",
@@ -147,13 +147,14 @@ TEST_F(PossessionsFixture, TrimAndEngineRaiseThePriceAndTheSalePaysEightyFivePer
   EXPECT_EQ(saved[0]["VehicleConfiguration"], "Maximum");
   EXPECT_EQ(saved[0]["EngineConfiguration"], "Premium");
   EXPECT_EQ(trophies, std::vector<TrophyType>{TrophyType::BuyCar});
+  EXPECT_FLOAT_EQ(Hub().TotalVehicleCapitalization, 148.75f);  // valued at what a sale pays
 
   Restart();
   ASSERT_EQ(Vehicles().CollectionList().size(), 1u);
   EXPECT_FLOAT_EQ(Vehicles().CollectionList()[0]->PurchasePrice, 175);
   EXPECT_FLOAT_EQ(Vehicles().CollectionList()[0]->SellingPrice, 148.75f);
   EXPECT_EQ(Hub().VehicleCounts[VehicleCategory::Car], 1);
-  EXPECT_FLOAT_EQ(Hub().TotalVehicleCapitalization, 175);  // the restore reports purchase prices
+  EXPECT_FLOAT_EQ(Hub().TotalVehicleCapitalization, 148.75f);  // the same after a restart
   ASSERT_TRUE(h->Click("TabBar/Dock/Panel/ItemsTab"));
   EXPECT_EQ(Text("ItemsCanvas/Cars/CountText"), "1 owned");
   ASSERT_TRUE(h->Click("ItemsCanvas/Cars/GarageButton"));

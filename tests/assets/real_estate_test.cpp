@@ -52,7 +52,7 @@ json TestCatalog() {
     const double price = i == 0 ? 2000 : 10000.0 * (i + 1);
     const double step = i == 0 ? 1000 : 500.0 * (i + 1);
     buildings.push_back({{"Price", price},
-                         {"Location", "Investments.RealEstate.Building.StudioLisbon"},
+                         {"Location", "Investments.RealEstate.StudioLisbon.Name"},
                          {"Income", i == 0 ? 100.0 : 40.0 * (i + 1)},
                          {"Improvements", {{"ImprovementPrices", {step, step, step, step, step}}}},
                          {"BuildingView", "Sprites/Investments/BuildingBG/StudioLisbon"}});
@@ -95,7 +95,7 @@ json Record(int id, double income, double startPrice, int64_t purchased = 1'700'
   return {{"BuildingViewPath", view},
           {"Income", income},
           {"StartPrice", startPrice},
-          {"Location", "Investments.RealEstate.Building.StudioLisbon"},
+          {"Location", "Investments.RealEstate.StudioLisbon.Name"},
           {"Improvements", {{"ImprovementPrices", prices}}},
           {"Id", id},
           {"BuyedImprovements", bought},

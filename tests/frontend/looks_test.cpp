@@ -96,14 +96,16 @@ class Looks : public ::testing::Test {
   const frontend::Fonts& Fonts() const { return renderer_->fonts(); }
 
   // A fresh game in its main scene, in place of the one before; with `seed`, on a save folder
-  // that starts with that folder's files.
-  bool NewGame(const std::string& seed = "") {
+  // that starts with that folder's files. `asShipped`: the game's own remote values unless the
+  // seed has its own, as scripts/screenshots plays (the tutorial on); else the tutorial is off.
+  bool NewGame(const std::string& seed = "", bool asShipped = false) {
     game_.reset();
     saves_ = std::make_unique<testsupport::TempDir>();
     if (!seed.empty())
       for (const auto& file : std::filesystem::directory_iterator(seed))
         std::filesystem::copy_file(file.path(), saves_->Path() / file.path().filename());
-    game_ = std::make_unique<testsupport::GameHarness>(testsupport::HarnessOptions{.saveDir = saves_->Path().string()});
+    game_ = std::make_unique<testsupport::GameHarness>(
+        testsupport::HarnessOptions{.saveDir = saves_->Path().string(), .tutorial = asShipped});
     return game_->BootToMain();
   }
   testsupport::GameHarness& Game() { return *game_; }
@@ -266,7 +268,8 @@ struct Screen {
 };
 
 // One gallery script (scripts/gallery/NAME.script, on a save folder seeded from
-// scripts/gallery/NAME/ when it exists) in one language.
+// scripts/gallery/NAME/ when it exists, with the game's own remote values unless the seed has
+// its own) in one language.
 struct GalleryCase {
   std::string script;
   int language;
@@ -308,7 +311,7 @@ class GalleryLooks : public Looks, public ::testing::WithParamInterface<GalleryC
   }
   std::map<std::string, Screen> Play(int languageId, const std::string& script, const std::string& seed) {
     std::map<std::string, Screen> screens;
-    if (!NewGame(seed)) {
+    if (!NewGame(seed, /*asShipped=*/true)) {
       ADD_FAILURE() << "the game did not start";
       return screens;
     }

@@ -6,6 +6,7 @@
 
 #include "host/interaction.h"
 #include "platform/sdk/ads/ad_mediation.h"
+#include "platform/sdk/remote_config/remote_config.h"
 #include "platform/sdk/store/store.h"
 
 namespace testsupport {
@@ -29,6 +30,11 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(path_, ec);
 }
 
+void TurnTutorialOff(const std::filesystem::path& saveDir) {
+  const std::filesystem::path file = saveDir / sdk::RemoteConfig::FileName;
+  if (!std::filesystem::exists(file)) std::ofstream(file) << R"({"is_tutorial_enabled": false})";
+}
+
 sdk::AdMediationSettings DefaultAdSettings() {
   // Started at once, so the boot takes no longer than without ads.
   sdk::AdMediationSettings settings;
@@ -50,6 +56,7 @@ GameHarness::GameHarness(HarnessOptions o) {
   }
   if (!o.rateUsPrompt && !std::filesystem::exists(SaveFile("RateUsData.json")))
     std::ofstream(SaveFile("RateUsData.json")) << R"({"Money":1000000,"CanBeEnabled":false})";
+  if (!o.tutorial) TurnTutorialOff(saveDir_);
   host::HostConfig c;
   c.saveDir = saveDir_;
   c.dataDir = o.dataDir.empty() ? std::string(GM_SOURCE_DIR) + "/data" : o.dataDir;

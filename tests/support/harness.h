@@ -45,7 +45,15 @@ struct HarnessOptions {
   // False: a save folder without "RateUsData" gets one that has already rated, so the large
   // payments tests make open no rate-us prompt over the screens they drive.
   bool rateUsPrompt = false;
+  // False: a save folder without "remote_config.json" gets one that turns the tutorial off, so
+  // that a fresh game starts on its screens; true: the game's own remote values, as a player's
+  // first start has them (the tutorial on).
+  bool tutorial = false;
 };
+
+// Unless a test asks for the tutorial, its save folder gets remote values that turn it off, so a
+// fresh game starts on its screens; written only where the folder has no remote_config.json.
+void TurnTutorialOff(const std::filesystem::path& saveDir);
 
 // Every ad fills, and the service starts without delay.
 sdk::AdMediationSettings DefaultAdSettings();

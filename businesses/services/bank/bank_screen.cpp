@@ -1,5 +1,6 @@
 #include "businesses/services/bank/bank_screen.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -44,10 +45,10 @@ std::string Percent(std::string number) { return number + " %"; }
 
 }  // namespace
 
-float BankScreen::PendingValue(float value, float sliderStep) {
+float BankScreen::PendingValue(float value, float sliderStep, float min, float max) {
   if (!(sliderStep > 0)) sliderStep = 1;
   const float steps = RoundHalfToEven(value / sliderStep);
-  return RoundHalfToEven(steps * sliderStep * 100) / 100;
+  return std::clamp(RoundHalfToEven(steps * sliderStep * 100) / 100, min, std::max(min, max));
 }
 
 // ---- Lifecycle
@@ -208,12 +209,14 @@ void BankScreen::UpdateDepositCreditPercentage() {
 }
 
 void BankScreen::SliderDeposit_Clicked(float value) {
-  _currentDepositValue = PendingValue(value, _sliderStep);
+  const ui::Slider* slider = _sliderDeposit.get();
+  _currentDepositValue = slider ? PendingValue(value, _sliderStep, slider->minValue(), slider->maxValue()) : value;
   SetText(_depositValueText, RateValueText(_currentDepositValue));
 }
 
 void BankScreen::SliderLoan_Clicked(float value) {
-  _currentLoanValue = PendingValue(value, _sliderStep);
+  const ui::Slider* slider = _sliderLoan.get();
+  _currentLoanValue = slider ? PendingValue(value, _sliderStep, slider->minValue(), slider->maxValue()) : value;
   SetText(_loanValueText, RateValueText(_currentLoanValue));
 }
 

@@ -93,8 +93,9 @@ class BankScreen : public engine::Behaviour, public di::IInjectable {
   // Reward of "bank_income_booster".
   void OnAdCompleteIncreaseIncome();
 
-  // A slider's value on the slider's step, then to the cent; halves go to the even neighbour.
-  static float PendingValue(float value, float sliderStep);
+  // A slider's value on the slider's step, then to the cent (halves go to the even neighbour),
+  // then within the slider's range: a step can round past either end.
+  static float PendingValue(float value, float sliderStep, float min, float max);
 
   Companies::MyBankCompany* CurrentCompany() const { return _currentCompany.get(); }
   float CurrentDepositValue() const { return _currentDepositValue; }

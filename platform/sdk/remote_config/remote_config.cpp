@@ -62,12 +62,24 @@ std::string_view NumberBody(std::string_view s) {
   return s;
 }
 
+// The server file: the save folder's when it has one, else the game's own in its data folder;
+// empty when there is neither folder.
+std::filesystem::path ServerFile() {
+  if (!engine::Engine::HasCurrent()) return {};
+  std::filesystem::path chosen;
+  for (const std::string& folder : {engine::Application::persistentDataPath(), engine::Application::dataPath()}) {
+    if (folder.empty()) continue;
+    chosen = std::filesystem::path(folder) / RemoteConfig::FileName;
+    std::error_code ec;
+    if (std::filesystem::exists(chosen, ec)) break;
+  }
+  return chosen;
+}
+
 // The server's values, or the reason the file can't serve as one.
 Outcome<Values> ReadServerFile() {
-  if (!engine::Engine::HasCurrent() || engine::Application::persistentDataPath().empty())
-    return Outcome<Values>::Failure("there is no save folder to fetch remote_config.json from");
-  const std::filesystem::path path =
-      std::filesystem::path(engine::Application::persistentDataPath()) / RemoteConfig::FileName;
+  const std::filesystem::path path = ServerFile();
+  if (path.empty()) return Outcome<Values>::Failure("there is no folder to fetch remote_config.json from");
   std::ifstream in(path, std::ios::binary);
   if (!in)
     return Outcome<Values>::Failure("the server file '" + path.string() + "' is missing or unreadable");

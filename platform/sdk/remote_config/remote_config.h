@@ -1,6 +1,7 @@
 #pragma once
-// Stand-in for the remote-configuration service. The "server" is the optional file
-// "remote_config.json" in the save folder: one JSON object of key -> text, number or boolean.
+// Stand-in for the remote-configuration service. The "server" answers with the file
+// "remote_config.json": the save folder's when it holds one (a player's or a test's own answer),
+// else the game's own in its data folder. One JSON object of key -> text, number or boolean.
 //
 //   defaults (SetDefaults) --Fetch--> fetched values --Activate--> active values
 //
@@ -64,7 +65,7 @@ class RemoteConfig {
 
   // Replaces every registered default (a key given twice keeps its last value).
   static Task<bool> SetDefaults(Defaults defaults);
-  // Reads the server file, unless a successful fetch happened less than `cacheExpiration` ago,
+  // Reads the server file (see above), unless a successful fetch happened less than `cacheExpiration` ago,
   // whose values are then kept; a zero expiry always reads the file.
   static Task<bool> Fetch(base::TimeSpan cacheExpiration);
   // Makes the last fetched values the active ones; true when there were fetched values not yet

@@ -184,12 +184,13 @@ TEST_F(Bank, TheModelStepsEveryThreeMinutesOfPlay) {
 
 // ---- Rates
 
-TEST(BankRates, ASliderValueGoesToTheStepThenToTheCentHalvesToEven) {
+TEST(BankRates, ASliderValueGoesToTheStepThenToTheCentHalvesToEvenThenIntoItsRange) {
   const struct {
     float value, step, pending;
-  } cases[] = {{7.26f, 0.1f, 7.3f}, {6.5f, 1, 6}, {7.5f, 1, 8}, {8.04f, 0.1f, 8.0f}, {9.99f, 0.01f, 9.99f}};
-  for (const auto& c : cases)
-    EXPECT_FLOAT_EQ(BankScreen::PendingValue(c.value, c.step), c.pending) << c.value << " on " << c.step;
+  } cases[] = {{7.26f, 0.1f, 7.3f}, {6.5f, 1, 6.3f}, {7.5f, 1, 8}, {8.04f, 0.1f, 8.0f},
+               {9.99f, 0.01f, 9.99f}, {10.6f, 1, 10.8f}, {6.3f, 1, 6.3f}, {10.8f, 1, 10.8f}};
+  for (const auto& c : cases)  // the range of a bank's sliders: 6.3 to 10.8
+    EXPECT_FLOAT_EQ(BankScreen::PendingValue(c.value, c.step, 6.3f, 10.8f), c.pending) << c.value << " on " << c.step;
 }
 
 TEST_F(Bank, TheRatesPanelSetsBothRatesOnlyWhenApplied) {
@@ -209,6 +210,16 @@ TEST_F(Bank, TheRatesPanelSetsBothRatesOnlyWhenApplied) {
   EXPECT_FLOAT_EQ(bank.LoanInterest, 7.8f);
   EXPECT_EQ(Text("Figures/DepositInterestText"), "7.30 %");
   EXPECT_FALSE(Shown("PercentageSetting"));
+}
+
+TEST_F(Bank, AStepNeverTakesARateOutOfItsSlidersRange) {
+  Buy();
+  ASSERT_TRUE(h.Click(std::string(kScreen) + "PercentageSettingButton")) << h.LastError();
+  Screen()._sliderStep = 1;  // whole percents: 6.4 rounds to 6, 10.7 to 11
+  Screen()._sliderDeposit->SetValue(6.4f);
+  Screen()._sliderLoan->SetValue(10.7f);
+  EXPECT_EQ(Text("PercentageSetting/Card/DepositValueText"), "Rate: 6.30 %");
+  EXPECT_EQ(Text("PercentageSetting/Card/LoanValueText"), "Rate: 10.80 %");
 }
 
 // ---- The vault's expansion

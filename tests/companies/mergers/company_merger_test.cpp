@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "assets/markets/market_configs.h"
 #include "assets/stocks/my_shares.h"
+#include "businesses/services/bank/bank_config.h"
 #include "businesses/services/bank/my_bank_company.h"
 #include "companies/capabilities.h"
 #include "companies/clothing_holding/my_clothing_holding_company.h"
@@ -16,6 +19,7 @@
 #include "companies/mergers/type_merge_screen.h"
 #include "companies/space_agency/my_space_agency_company.h"
 #include "companies/store_fabric_salon/my_store_fabric_salon_company.h"
+#include "companies/store_fabric_salon/store_fabric_salon_config.h"
 #include "economy/wallet/player_wallet.h"
 #include "platform/engine/resources.h"
 #include "platform/ui/selectable.h"
@@ -410,6 +414,53 @@ TEST_F(MergerTest, WithoutAFamilyForTheMergedKindNothingIsChargedOrClosed) {
   BuyMerger(1, "PlasticSurgeryPanel", "Nowhere");
   EXPECT_EQ(Names(), (std::vector<std::string>{"Hospital", "Salon"}));
   EXPECT_DOUBLE_EQ(h.FindObjectOfType<PlayerWallet>()->BalanceValue(), balance);
+}
+
+// ---- The shipped recipes against what the shipped data let a player reach
+
+// The level a store, factory or salon of that star variant can reach: its maximum, as far as its
+// upgrade rows lead.
+int ReachableLevel(const Companies::StoreFabricSalonSO& config, int idForStars) {
+  const auto* rows = config.LevelUpgradeForStars(idForStars);
+  const size_t upgrades = rows ? rows->size() : config.UpgradeBusinessInfo.size();
+  return std::min(config.MaxLevelForStars(idForStars), static_cast<int>(upgrades) + 1);
+}
+
+// Every requirement of every merger card in the scene, each against the most the configurations
+// allow: levels, the vault of the bank's top level (funds are capped at the vault), and the share
+// market's value (every share at its starting price). The fleets, the construction firm and the
+// hospital have no data yet; their vehicle counts, earnings and level are left to their data.
+TEST(MergerRecipes, EveryRecipeCanBeMetWithTheShippedData) {
+  testsupport::GameHarness h;
+  ASSERT_TRUE(h.BootToMain());
+  auto* merger = h.FindObjectOfType<Companies::CompanyMerger>();
+  ASSERT_NE(merger, nullptr);
+  const auto sfs = [](const char* id) { return engine::Resources::Load<Companies::StoreFabricSalonSO>(std::string("Businesses/") + id); };
+  const auto store = sfs("Store"), factory = sfs("Fabric"), salon = sfs("Salon");
+  const auto bank = engine::Resources::Load<Companies::BankConfig>("Businesses/Bank");
+  const auto stocks = engine::Resources::Load<Items::StockCatalog>(Items::kStockCatalogPath);
+  ASSERT_TRUE(store && factory && salon && bank && stocks);
+  double market = 0;
+  for (const Items::StockConfig& stock : stocks->Stocks) market += stock.Capitalization;
+  const Companies::ClothingBrand& clothing = *merger->_clothingBrand;
+  const Companies::HoldingCompany& holding = *merger->_holdingCompany;
+  const Companies::SpaceAgency& space = *merger->_spaceAgency;
+  const Companies::PlasticSurgery& plastic = *merger->_plasticSurgery;
+  const struct {
+    const char* requirement;
+    double needed, reachable;
+  } cases[] = {
+      {"clothing brand: three-star store level", double(clothing.RequireStoreLvl()), double(ReachableLevel(*store, 2))},
+      {"clothing brand: one-star factory level", double(clothing.RequireFactoryLvl()), double(ReachableLevel(*factory, 0))},
+      {"holding: funds in the bank's vault", holding.RequireBankFund(), bank->CapacityOfLevel(bank->MaxLevel)},
+      {"holding: the share portfolio's value", holding.RequireStockPortfolio(), market},
+      {"space company: two-star factory level", double(space.RequireFactoryLvl()), double(ReachableLevel(*factory, 1))},
+      {"plastic surgery: salon level", double(plastic.RequireBeautySaloonLvl()), double(ReachableLevel(*salon, 0))},
+  };
+  for (const auto& c : cases) {
+    EXPECT_GT(c.needed, 0) << c.requirement;
+    EXPECT_LE(c.needed, c.reachable) << c.requirement;
+  }
 }
 
 }  // namespace

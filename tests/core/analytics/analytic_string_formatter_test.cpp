@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -54,6 +57,33 @@ TEST(AnalyticStringFormatterTest, ItemNameFromLocalizationKey) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(AnalyticStringFormatter::ItemNameFromLocalizationKey(c.in), c.out) << "'" << c.in << "'";
+  }
+}
+
+// Every item a catalog reports by its text key's name is reported under a name of its own.
+TEST(AnalyticStringFormatterTest, EveryCatalogItemHasADistinctAnalyticsName) {
+  const struct {
+    const char* catalog;  // under data/resources
+    const char* list;
+    const char* key;  // the member holding the item's text key
+  } catalogs[] = {
+      {"Items/IslandsCatalog.json", "_islandConfigs", "Name"},
+      {"Investments/BuildingsCatalog.json", "_buildings", "Location"},
+      {"Collectables/CollectableItems.json", "_itemConfigs", "Name"},
+  };
+  for (const auto& c : catalogs) {
+    SCOPED_TRACE(c.catalog);
+    std::ifstream in(std::string(GM_SOURCE_DIR) + "/data/resources/" + c.catalog);
+    const nlohmann::json catalog = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(catalog.is_object());
+    const nlohmann::json& items = catalog[c.list];
+    ASSERT_GT(items.size(), 1u);
+    std::map<std::string, std::string> names;  // analytics name -> the key it came from
+    for (const nlohmann::json& item : items) {
+      const std::string key = item.value(c.key, "");
+      const auto [it, added] = names.emplace(AnalyticStringFormatter::ItemNameFromLocalizationKey(key), key);
+      EXPECT_TRUE(added) << "'" << key << "' and '" << it->second << "' are both reported as '" << it->first << "'";
+    }
   }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -64,6 +66,15 @@ TEST_F(AdsRemoteConfigTest, AServerWithoutValuesLeavesTheServiceDefaults) {
             (std::vector<std::string>{"[RemoteConfig] Starting Remote Config initialization...",
                                       "[RemoteConfig] Defaults set, fetching...",
                                       "[RemoteConfig] Fetch completed, activating..."}));
+}
+
+// The game's own answer (data/remote_config.json) is the service defaults with the tutorial on.
+TEST_F(AdsRemoteConfigTest, TheGamesOwnValuesAreTheDefaultsWithTheTutorialOn) {
+  std::ifstream shipped(std::string(GM_SOURCE_DIR) + "/data/" + sdk::RemoteConfig::FileName);
+  ASSERT_TRUE(shipped);
+  Values expected = ServiceDefaults();
+  expected["IsTutorialEnabled"] = true;
+  EXPECT_EQ(LoadWith(std::string(std::istreambuf_iterator<char>(shipped), {})), expected);
 }
 
 // Each remote key: the server's value and what the game reads; everything else stays at the
@@ -196,19 +207,23 @@ TEST_F(AdsRemoteConfigTest, ExactlyOneModeTestHoldsForTheClampedMode) {
 // A load that fails anywhere applies the fallback set (not the service defaults), logs why,
 // and still ends: initialized, with one event.
 TEST_F(AdsRemoteConfigTest, AFailedLoadAppliesTheFallbackSetAndLogsWhy) {
+  // A server that gives no usable answer is a warning (a start without a network meets it); a
+  // value the game can't read is an error.
+  using engine::LogLevel;
   struct Case {
     std::string file;  // empty: no server file
+    LogLevel level;
     std::string error;
   };
   const std::vector<Case> cases = {
-      {"", "[RemoteConfig] ERROR: Fetch failed: the server file '"},
-      {R"({"ads_interstitial_interval": )", "remote_config.json' is not valid JSON"},
-      {R"(["not", "an", "object"])", "is not a JSON object"},
+      {"", LogLevel::Warning, "[RemoteConfig] Fetch failed: the server file '"},
+      {R"({"ads_interstitial_interval": )", LogLevel::Warning, "remote_config.json' is not valid JSON"},
+      {R"(["not", "an", "object"])", LogLevel::Warning, "is not a JSON object"},
       // Values read before the bad one are overwritten too.
-      {R"({"quests_ab_group": "b", "ads_interstitial_interval": "abc"})",
+      {R"({"quests_ab_group": "b", "ads_interstitial_interval": "abc"})", LogLevel::Error,
        "[RemoteConfig] ERROR: The remote value \"abc\" of \"ads_interstitial_interval\" can't be read as a "
        "number"},
-      {R"({"is_banner_enabled": "maybe"})", "can't be read as a boolean"},
+      {R"({"is_banner_enabled": "maybe"})", LogLevel::Error, "can't be read as a boolean"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file.empty() ? "no file" : c.file);
@@ -216,7 +231,7 @@ TEST_F(AdsRemoteConfigTest, AFailedLoadAppliesTheFallbackSetAndLogsWhy) {
     int events = 0;
     EXPECT_EQ(LoadWith(c.file, &events), FallbackSet());
     EXPECT_EQ(events, 1);
-    EXPECT_TRUE(logs.Contains(engine::LogLevel::Error, c.error));
+    EXPECT_TRUE(logs.Contains(c.level, c.error));
     EXPECT_EQ(RemoteConfigLines().back(), "[RemoteConfig] Using default values");
   }
 }

@@ -103,9 +103,11 @@ TEST_F(SaveDataServiceTest, FilesAreNamedAfterTheKey) {
 
 TEST_F(SaveDataServiceTest, FirstLaunchLoadsNothingAndFirstSaveCreatesOnlyMain) {
   EXPECT_FALSE(save_.LoadData<Sample>("Sample"));
+  // A save not made yet is no damage: said at info, not as a warning.
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "Main save 'Sample' is missing or corrupted. Trying backup."));
   EXPECT_TRUE(
-      log_.Contains(engine::LogLevel::Warning, "Main save 'Sample' is missing or corrupted. Trying backup."));
-  EXPECT_TRUE(log_.Contains("Both main and backup save 'Sample' are missing or corrupted. Skipping."));
+      log_.Contains(engine::LogLevel::Info, "Both main and backup save 'Sample' are missing or corrupted. Skipping."));
+  EXPECT_FALSE(log_.Contains(engine::LogLevel::Warning, "Sample"));
   EXPECT_FALSE(log_.Contains("Failed to load"));
 
   ASSERT_TRUE(save_.SaveData(kFirst, "Sample"));
@@ -267,7 +269,7 @@ TEST_F(SaveDataServiceTest, BadMainIsRepairedFromBackup) {
       fs::remove(Main());
     }
     EXPECT_EQ(save_.LoadData<Sample>("Sample"), kFirst);
-    EXPECT_TRUE(log_.Contains("Main save 'Sample' is missing or corrupted. Trying backup."));
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "Main save 'Sample' is missing or corrupted. Trying backup."));
     EXPECT_EQ(log_.Contains("Failed to load save file '" + Main() + "'."), c.logsLoadFailure);
     EXPECT_FALSE(log_.Contains("Both main"));
     EXPECT_EQ(ReadText(Main()), ReadText(Backup()));

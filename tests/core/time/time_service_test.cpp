@@ -124,6 +124,14 @@ TEST_F(TimeServiceFixture, ASilentServerIsLogged) {
   EXPECT_TRUE(logs.Contains(engine::LogLevel::Warning, "no answer from 127.0.0.1 within 1 s"));
 }
 
+TEST_F(TimeServiceFixture, AFailureLikeTheOneBeforeIsLoggedOnceHoweverOftenItIsAsked) {
+  ServiceConfigs::TimeServiceConfig config = Config();
+  config.Server = "time.invalid";  // refused at once, without asking the network
+  TimeService service(config);
+  for (int i = 0; i < 500; ++i) Step(0.25);  // two more intervals, two more attempts
+  EXPECT_EQ(logs.Count("[TimeService] No network time: cannot resolve 'time.invalid'"), 1u);
+}
+
 TEST_F(TimeServiceFixture, NoConnectivitySendsNothingUntilItReturnsThenLoadsOnce) {
   engine.SetReachabilityOverride(engine::NetworkReachability::NotReachable);
   Answer(testsupport::SntpAnswer(kNtpSeconds, 0));

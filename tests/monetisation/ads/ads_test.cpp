@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -170,6 +171,23 @@ TEST(Ads, PopUpDataRestoresBothTimes) {
   ASSERT_TRUE(game.Boot());
   EXPECT_EQ(game.Controller().LastNoAdsPopUpTime(), 5);
   EXPECT_EQ(game.Controller().LastTicketPopUpTime(), 7);
+}
+
+// Quitting does not pause: the popups' times are saved at the quit too.
+TEST(Ads, PopUpDataIsSavedAtAQuit) {
+  AdsGame game(Scripted());
+  ASSERT_TRUE(game.Boot());
+  int paid = 0;
+  game.Registry().ShowRewardedAd(game.CountingButton(paid));
+  game.h.Frames(2);
+  ASSERT_TRUE(game.WatchAndClose()) << game.h.LastError();  // a watched ad with no ticket offers tickets
+  const int64_t shown = game.Controller().LastTicketPopUpTime();
+  ASSERT_GT(shown, 0);
+  game.h.Quit();
+  std::ifstream in(game.dir.Path() / "PopUpData.json");
+  const nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(saved.is_object()) << "not saved";
+  EXPECT_EQ(saved["ShowTimes"][1], shown);
 }
 
 struct TutorialCase {
@@ -494,6 +512,34 @@ INSTANTIATE_TEST_SUITE_P(Ads, TimedAfterRewarded,
                          ::testing::Values(RewardedRestartCase{"Completed", 16, true},
                                            RewardedRestartCase{"ClosedEarly", 2, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TimedInterstitial, NoCountdownStartsWhileTheTutorialRuns) {
+  AdsGame game(Scripted(), TimedRemote(30) + R"(, "is_tutorial_enabled": true)");
+  ASSERT_TRUE(game.Boot());
+  ASSERT_FALSE(game.Controller().IsTutorialFinished());
+  game.h.Play(60);
+  EXPECT_FALSE(CountdownShown(game));
+  game.h.FindObjectOfType<Tutorial::TutorialController>()->EnableAds();
+  game.h.Play(5.5);  // the next check
+  EXPECT_TRUE(CountdownShown(game));
+}
+
+// The reward popup's shop button pays the reward as its take does, and opens the shop at No Ads.
+TEST(TimedInterstitial, TheRewardPopupsShopButtonPaysAndOpensTheShop) {
+  AdsGame game(Scripted(), TimedRemote(30));
+  ASSERT_TRUE(game.Boot());
+  game.h.Play(45);
+  ASSERT_TRUE(game.h.Click("AdOverlayCanvas/Close")) << game.h.LastError();
+  game.h.Frames(1);
+  auto& reward = *game.h.FindObjectOfType<Ads::InterstitialRewardPopup>();
+  ASSERT_TRUE(reward.IsOpen());
+  PlayerWallet& wallet = *game.h.FindObjectOfType<PlayerWallet>();
+  const double before = wallet.BalanceValue();
+  ASSERT_TRUE(game.h.Click("InterstitialPopupsCanvas/RewardPopup/Card/GoToShopButton")) << game.h.LastError();
+  EXPECT_DOUBLE_EQ(wallet.BalanceValue(), before + 3000);
+  EXPECT_FALSE(reward.IsOpen());
+  EXPECT_TRUE(game.h.Find("ShopCanvas")->activeSelf());
+}
 
 TEST(TimedInterstitial, TheRewardIsPaidOnceThoughTheCloseAndTheTakeComeTwice) {
   AdsGame game(Scripted(), TimedRemote(30));

@@ -10,6 +10,7 @@
 #include "economy/wallet/player_wallet.h"
 #include "monetisation/ads/ads_click_booster.h"
 #include "monetisation/ads/ads_controller.h"
+#include "monetisation/ads/reward_ads.h"
 #include "monetisation/ads/tickets_screen.h"
 #include "monetisation/iap/popups/no_ads_popups.h"
 #include "platform/sdk/ads/ad_mediation.h"
@@ -75,6 +76,39 @@ TEST_F(TicketsGame, WithoutTicketsTheAdShowsAtOnceAndTheWatchButtonShowsIt) {
   EXPECT_FALSE(ScreenShown());
   EXPECT_NE(sdk::AdMediation::Manager()->Showing(), nullptr);
   EXPECT_EQ(Wallet().Tickets(), 1);
+}
+
+// As a skip button goes when the timer it skips ends on its own: the prompt goes with it, and a
+// ticket is spent only while the offer stands.
+TEST_F(TicketsGame, ThePromptClosesWhenItsOfferGoesAndATicketSkipsOnlyWhatIsLeft) {
+  GiveTickets(2);
+  engine::GameObject& go = h.Engine().Scenes().GetActiveScene()->CreateGameObject("TestSkipButton");
+  ui::Button& skip = go.AddComponent<ui::Button>();
+  int skipped = 0;
+  auto& registry = *h.FindObjectOfType<Ads::RewardAds>();
+  registry.Register(skip, Ads::RewardAdEntry([&skipped] { ++skipped; }, "test_skip"));
+  const auto ask = [&] {
+    go.SetActive(true);
+    registry.ShowRewardedAd(skip);
+    return ScreenShown();
+  };
+  ASSERT_TRUE(ask());
+  go.SetActive(false);
+  h.Frames(1);
+  EXPECT_FALSE(ScreenShown());
+  // Spent in the same frame the offer went: nothing is spent or paid either.
+  ASSERT_TRUE(ask());
+  go.SetActive(false);
+  h.FindObjectOfType<Ads::TicketsScreen>()->SpendTicket();
+  EXPECT_FALSE(ScreenShown());
+  EXPECT_EQ(Wallet().Tickets(), 2);
+  EXPECT_EQ(skipped, 0);
+  EXPECT_FALSE(registry.HasPending());
+  // While it stands, a ticket skips.
+  ASSERT_TRUE(ask());
+  ASSERT_TRUE(h.Click(std::string(kScreen) + "SpendTicketButton")) << h.LastError();
+  EXPECT_EQ(Wallet().Tickets(), 1);
+  EXPECT_EQ(skipped, 1);
 }
 
 TEST_F(TicketsGame, TheBuyTicketsPopupOpensTheShopAtItsTickets) {

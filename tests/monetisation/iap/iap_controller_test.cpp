@@ -262,8 +262,10 @@ TEST_P(CrashBeforeConfirmation, GrantsExactlyOnceAtTheNextLaunch) {
   EXPECT_EQ(game.SavedTickets(), c.tickets);
   EXPECT_EQ(game.Resolve<PlayerWallet>().Tickets(), c.tickets);
   EXPECT_EQ(game.Resolve<Companies::MyCompanies>().NumberOfBusinesses(), c.businesses);
-  // The redelivered order was only confirmed: it completes without a second grant.
-  EXPECT_EQ(game.outcomes, std::vector<std::string>{"completed " + std::string(c.product)});
+  // The redelivered order was only confirmed: no second grant, and no second report or
+  // completion (which would time a special offer again); its first grant made them.
+  EXPECT_TRUE(game.outcomes.empty());
+  EXPECT_EQ(game.Analytics("purchase_context"), 1);
   ASSERT_TRUE(game.Restart());
   EXPECT_EQ(game.SavedTickets(), c.tickets);
   EXPECT_EQ(game.Resolve<Companies::MyCompanies>().NumberOfBusinesses(), c.businesses);

@@ -23,6 +23,7 @@ constexpr const char* kCancel = "StorePromptCanvas/Prompt/Sheet/CancelButton";
 
 struct Game {
   testsupport::TempDir saves;
+  Game() { testsupport::TurnTutorialOff(saves.Path()); }
 
   // Plays the script headless and fast on the test's save folder; the exit status, with the output.
   int Play(const std::string& script, std::string& output) const {

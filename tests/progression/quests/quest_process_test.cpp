@@ -30,6 +30,7 @@ nlohmann::json ReadJson(const std::filesystem::path& path) {
 
 TEST(QuestProcess, AClaimPaysOnceAcrossARestartAndATrophySurvivesAKill) {
   testsupport::TempDir saves;
+  testsupport::TurnTutorialOff(saves.Path());
   // Today's lists (the game's clock starts at the device's), the tap quest first.
   const base::DateTime today = base::DateTime::FromSystem(std::chrono::system_clock::now());
   QuestData data;

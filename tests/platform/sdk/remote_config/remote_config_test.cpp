@@ -21,9 +21,10 @@ namespace {
 using sdk::ValueSource;
 
 struct SdkTest : ::testing::Test {
-  testsupport::TempDir dir;
+  testsupport::TempDir dir, data;  // the save folder and the game's data folder
   engine::ManualClock clock;
-  engine::Engine engine{engine::EngineConfig{.clock = &clock, .saveDir = dir.Path().string()}};
+  engine::Engine engine{
+      engine::EngineConfig{.clock = &clock, .saveDir = dir.Path().string(), .dataDir = data.Path().string()}};
 
   SdkTest() { sdk::App::Reset(); }
   void Frame(double seconds = 0.1) {
@@ -172,6 +173,19 @@ TEST_F(SdkTest, AnUnusableServerFileFailsTheFetchAndKeepsTheActiveValues) {
     EXPECT_FALSE(Complete(sdk::RemoteConfig::Activate()).Result());
     EXPECT_EQ(sdk::RemoteConfig::GetValue("count").AsString(), "10");
   }
+}
+
+TEST_F(SdkTest, TheGamesOwnFileAnswersWhenTheSaveFolderHasNoneAndNeverOverASaveFolderOne) {
+  std::ofstream(data / sdk::RemoteConfig::FileName) << R"({"count": 1})";
+  FetchAndActivate();
+  EXPECT_EQ(sdk::RemoteConfig::GetValue("count").AsString(), "1");
+  Serve(R"({"count": 2})");
+  FetchAndActivate();
+  EXPECT_EQ(sdk::RemoteConfig::GetValue("count").AsString(), "2");
+  Serve(R"({"count": )");
+  auto fetch = Complete(sdk::RemoteConfig::Fetch(base::TimeSpan::Zero()));
+  ASSERT_TRUE(fetch.IsFaulted());
+  EXPECT_NE(fetch.Error().find(dir.Path().string()), std::string::npos) << fetch.Error();
 }
 
 TEST_F(SdkTest, AZeroCacheExpiryReadsTheFileEveryTimeALongerOneKeepsTheEarlierFetch) {
