@@ -7,7 +7,9 @@
 // own work; on a disk they include waiting for those synced writes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <string>
 
 #include "companies/portfolio/my_companies.h"
@@ -30,6 +32,22 @@ bool BuyBusinesses(Companies::MyCompanies& portfolio, int count) {
   return true;
 }
 
+// Clicks the back button of every business screen that is open (a root "…Screen" with an active
+// "BackButton"), the last opened first.
+bool CloseBusinessScreens(testsupport::GameHarness& h) {
+  for (;;) {
+    std::vector<std::string> open;
+    for (engine::Scene* scene : h.Host().Engine().Scenes().LoadedScenes())
+      for (const auto& root : scene->roots())
+        if (root->activeInHierarchy() && root->name().ends_with("Screen"))
+          if (engine::GameObject* back = root->Find("BackButton"); back && back->activeInHierarchy())
+            open.push_back(root->name() + "/BackButton");
+    if (open.empty()) return true;
+    // Only the one in front can be clicked.
+    if (std::none_of(open.begin(), open.end(), [&](const std::string& path) { return h.Click(path); })) return false;
+  }
+}
+
 void BM_GameFrameOnBusinessesTab(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   testsupport::GameHarness h;
@@ -37,8 +55,8 @@ void BM_GameFrameOnBusinessesTab(benchmark::State& state) {
   auto& portfolio = *h.FindObjectOfType<Companies::MyCompanies>();
   if (!BuyBusinesses(portfolio, count)) return state.SkipWithError("the catalog makes no business");
   h.Frames(1);
-  // A purchase opens the business's own screen over the tabs; back to the list.
-  if (count > 0 && !h.Click("StoreFabricSalonScreen/BackButton")) return state.SkipWithError(h.LastError().c_str());
+  // A purchase opens the business's own screen over the tabs; back to the list from each one open.
+  if (!CloseBusinessScreens(h)) return state.SkipWithError(h.LastError().c_str());
   if (!h.Click("TabBar/Dock/Panel/BusinessesTab")) return state.SkipWithError(h.LastError().c_str());
   // Past the tab's own transitions, so the frames measured are frames at rest.
   h.Play(2);

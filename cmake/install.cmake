@@ -36,6 +36,10 @@ function(gm_linked_libraries target out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# The installed game carries no debug info (`cmake --install` strips unless told otherwise); the
+# build folder keeps its line tables for stack traces.
+install(CODE "if(NOT DEFINED CMAKE_INSTALL_DO_STRIP)\n  set(CMAKE_INSTALL_DO_STRIP TRUE)\nendif()")
+
 if(TARGET gildmoor)
   install(TARGETS gildmoor RUNTIME DESTINATION bin)
   gm_linked_libraries(gildmoor gm_libraries)

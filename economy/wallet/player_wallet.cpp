@@ -145,7 +145,11 @@ void PlayerWallet::Update() {
   // Some running totals load after the wallet's creation; the sum waits for the last of them.
   if (!_isTotalEarningsSummed) RecomputeTotalEarnings();
   _secondsSinceBalanceSave += engine::Time::DeltaTime();
-  if (_isInitialized && _isBalanceChanged && _secondsSinceBalanceSave >= kBalanceSaveIntervalSeconds) Save();
+  if (_isInitialized && (_isBalanceChanged || _isOnlineIncomeWindowChanged) &&
+      _secondsSinceBalanceSave >= kBalanceSaveIntervalSeconds) {
+    Save();
+    if (_isOnlineIncomeWindowChanged) SaveOnlineIncomeWindow();
+  }
 }
 
 void PlayerWallet::OnApplicationPause(bool paused) {
@@ -441,9 +445,14 @@ void PlayerWallet::AddOnlineIncome(const MoneyMovementArgs& args) {
       window.Sources.push_back(part.Clone());
     }
   }
-  if (args.PeriodTo)
+  // A payout that marks its period paid is saved at once, with the balance before it; the rest (a
+  // tap's summary) waits for the balance's periodic save, so taps touch no file.
+  if (args.PeriodTo) {
     window.LastIncomeAccountedUntilUnix = std::max(window.LastIncomeAccountedUntilUnix, args.PeriodTo->UnixSeconds());
-  SaveOnlineIncomeWindow();
+    SaveOnlineIncomeWindow();
+  } else {
+    _isOnlineIncomeWindowChanged = true;
+  }
 }
 
 void PlayerWallet::CountOnlineTime() {
@@ -490,7 +499,7 @@ void PlayerWallet::SaveOnlineIncomeWindow() {
     durable.emplace(*_saveDataService);
     if (!Save()) return;
   }
-  _saveDataService->SaveData(_onlineIncomeWindow, OnlineIncomeWindowSaveKey);
+  if (_saveDataService->SaveData(_onlineIncomeWindow, OnlineIncomeWindowSaveKey)) _isOnlineIncomeWindowChanged = false;
 }
 
 std::vector<bool> PlayerWallet::MilestoneFlags() const {

@@ -158,6 +158,7 @@ class PlayerWallet : public engine::Behaviour, public di::IInjectable {
   RecentTransactionIds _questRewardTransactionIds;
 
   SaveWrappers::OnlineIncomeWindowData _onlineIncomeWindow;
+  bool _isOnlineIncomeWindowChanged = false;  // changed since it was last saved
   // The "paid until" that the balance file covers.
   int64_t _balanceSavedUntilUnix = 0;
   bool _isApplicationPaused = false;

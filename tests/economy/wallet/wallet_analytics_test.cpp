@@ -200,7 +200,8 @@ TEST_F(WalletScene, OnlineIncomeIsSummedPerSourceUntilTheWindowEnds) {
   EXPECT_TRUE(window.Sources.empty());
   EXPECT_EQ(window.LastIncomeAccountedUntilUnix, (kStart + TimeSpan::FromHours(1)).UnixSeconds());
 
-  Fire(Tap(2));  // the next income opens the next window
+  Fire(Tap(2));  // the next income opens the next window, which reaches its file with the balance
+  Engine().Pause(true);
   window = WindowFile();
   EXPECT_TRUE(window.HasWindow);
   EXPECT_EQ(window.WindowStartUnix, (kStart + TimeSpan::FromHours(4)).UnixSeconds());

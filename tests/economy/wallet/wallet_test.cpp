@@ -425,6 +425,22 @@ TEST(WalletSaves, TheBalanceReachesItsFileAtMostTenSecondsOfPlayAfterAChange) {
   EXPECT_EQ(BalanceInFile(g.h), g.wallet->BalanceValue());
 }
 
+TEST(WalletSaves, TapsWriteNoFileUntilTheBalancesPeriodicSaveTakesTheirSummaryAlong) {
+  Booted g;
+  g.h.Play(12);
+  ASSERT_TRUE(g.h.Tap("IncomeCanvas/EarnArea"));  // the interval is past: the balance saves at once
+  g.h.Frames(1);
+  const std::string window = ReadFile(g.h.SaveFile("OnlineIncomeWindowData.json"));
+  const std::string balance = ReadFile(g.h.SaveFile("PlayerBalance.json"));
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(g.h.Tap("IncomeCanvas/EarnArea"));
+  g.h.Play(5);
+  EXPECT_EQ(ReadFile(g.h.SaveFile("OnlineIncomeWindowData.json")), window);
+  EXPECT_EQ(ReadFile(g.h.SaveFile("PlayerBalance.json")), balance);
+  g.h.Play(6);
+  EXPECT_NE(ReadFile(g.h.SaveFile("OnlineIncomeWindowData.json")), window) << "saved with the balance";
+  EXPECT_EQ(BalanceInFile(g.h), g.wallet->BalanceValue());
+}
+
 TEST(WalletSpend, PaysOnlyWhatTheBalanceCovers) {
   Booted g;
   FireReward(100);
