@@ -45,17 +45,19 @@ void BuildAds(MainSceneParts& parts) {
   overlay._countdownText = &countdown;
   overlay._closeButton = &close;
 
-  // The timed interstitial's countdown, sliding in from above, and its reward popup.
+  // The timed interstitial's countdown, sliding up from below into the notice band, and its
+  // reward popup.
   ui::Canvas& popups = build::MakeCanvas(scene, "InterstitialPopupsCanvas", kInterstitialPopupsSortingOrder);
   engine::GameObject& popupsRoot = popups.gameObject();
-  ui::Image& countdownPanel =
-      build::MakeImage(popupsRoot, "CountdownPopup", {{0.5f, 1}, {0, 200}, {700, 140}, {0.5f, 1}}, build::palette::Panel);
+  ui::Image& countdownPanel = build::MakeImage(popupsRoot, "CountdownPopup",
+                                               {{0.5f, 0}, {0, -kNoticeBandHeight}, {600, kNoticeBandHeight}, {0.5f, 0}},
+                                               build::palette::PanelLight);
   auto& countdownPopup = popupsRoot.AddComponent<Ads::InterstitialCountdownPopup>();
   countdownPopup._countdownPopup = &countdownPanel.gameObject();
-  countdownPopup._hidePoint = {0, 200};
-  countdownPopup._showPoint = {0, -200};
-  countdownPopup._timerText =
-      &build::MakeText(countdownPanel.gameObject(), "TimerText", {{0.5f, 0.5f}, {0, 0}, {680, 120}}, "", 52);
+  countdownPopup._hidePoint = {0, -kNoticeBandHeight};
+  countdownPopup._showPoint = {0, kNoticeBandBottom};
+  countdownPopup._timerText = &build::MakeText(countdownPanel.gameObject(), "TimerText", {{0.5f, 0.5f}, {0, 0}, {580, 70}},
+                                               "", 46);
 
   engine::GameObject& rewardPanel = build::MakeFill(popupsRoot, "RewardPopup");
   rewardPanel.AddComponent<ui::Image>().SetColor(build::palette::Shade);
@@ -101,8 +103,9 @@ Ads::AdsClickBooster* BuildClickBooster(MainSceneParts& parts) {
   adIcon.rectTransform()->sizeDelta = {52, 52};
   booster._boostDurationText = offer.gameObject().Find("Label")->GetComponent<ui::Text>();
   booster._boostDurationText->rectTransform()->StretchToParent(80, 12, 64, 8);
+  // Two lines where the language's words are long.
   booster._clickValueAdButtonText = &build::MakeText(offer.gameObject(), "ClickValueText",
-                                                     {{0.5f, 0}, {0, 10}, {kSize.x - 16, 50}, {0.5f, 0}}, "", 28,
+                                                     {{0.5f, 0}, {0, 6}, {kSize.x - 16, 60}, {0.5f, 0}}, "", 24,
                                                      build::palette::Ink);
   booster._boosterOff = &offer.gameObject();
 
