@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "core/localization/localization_helper.h"
+#include "platform/localization/localization.h"
+#include "platform/text/line_breaks.h"
+
 namespace frontend {
 namespace {
 
@@ -83,20 +87,37 @@ size_t Utf8Length(unsigned char lead) {
   return 1;
 }
 
-enum class TokenKind { Word, Space, Newline };
-
-// The next word, run of spaces or newline at the start of text.
-std::string_view NextToken(std::string_view text, TokenKind& kind) {
-  if (text[0] == '\n') {
-    kind = TokenKind::Newline;
-    return text.substr(0, 1);
+// The language whose rules break the lines: the one the tables show.
+const std::string& LineBreakLanguage() {
+  static std::string table, code;
+  const std::string& current = loc::Localization::Current().CurrentLanguage();
+  if (current != table) {
+    table = current;
+    code = Game::Localization::LocalizationHelper::IsoCodeOf(current);
   }
-  const bool space = text[0] == ' ';
-  kind = space ? TokenKind::Space : TokenKind::Word;
-  size_t n = 1;
-  while (n < text.size() && text[n] != '\n' && (text[n] == ' ') == space) ++n;
-  return text.substr(0, n);
+  return code;
 }
+
+// The runs' texts end to end, with where each begins, so a line breaks by the whole text's words.
+struct JoinedRuns {
+  std::string text;
+  std::vector<size_t> starts;
+  explicit JoinedRuns(const std::vector<ui::TextRun>& runs) {
+    for (const ui::TextRun& run : runs) {
+      starts.push_back(text.size());
+      text += run.text;
+    }
+  }
+  // The parts of [from, to) in each run, as (run, text).
+  template <class F>
+  void ForEachPiece(size_t from, size_t to, const std::vector<ui::TextRun>& runs, F&& f) const {
+    for (size_t r = 0; r < runs.size(); ++r) {
+      const size_t start = starts[r], end = start + runs[r].text.size();
+      const size_t a = std::max(from, start), b = std::min(to, end);
+      if (a < b) f(r, std::string_view(runs[r].text).substr(a - start, b - a));
+    }
+  }
+};
 
 }  // namespace
 
@@ -205,40 +226,46 @@ std::vector<TextLine> Fonts::Layout(const std::vector<ui::TextRun>& runs, float 
     lines.emplace_back();
     x = 0;
   };
-  for (size_t r = 0; r < runs.size(); ++r) {
-    std::string_view rest = runs[r].text;
-    const bool bold = runs[r].bold;
-    while (!rest.empty()) {
-      TokenKind kind;
-      std::string_view token = NextToken(rest, kind);
-      rest.remove_prefix(token.size());
-      if (kind == TokenKind::Newline) {
-        newLine();
-        continue;
-      }
-      float width = Width(token, px, bold);
-      // Lines break only before words, so spaces stay at the end of the line they follow.
-      if (kind == TokenKind::Word && wrapWidth > 0 && x > 0 && x + width > wrapWidth) newLine();
-      // A word longer than a whole line goes on as many lines as it needs.
-      while (kind == TokenKind::Word && wrapWidth > 0 && width > wrapWidth && token.size() > 1) {
+  const JoinedRuns joined(runs);
+  size_t from = 0;
+  for (const text::LineBreak& brk : text::LineBreaks(joined.text, LineBreakLanguage())) {
+    // One unbreakable stretch: its text, then the spaces (and newline) that end it.
+    size_t end = brk.offset;
+    while (end > from && (joined.text[end - 1] == '\n' || joined.text[end - 1] == '\r')) --end;
+    size_t body = end;
+    while (body > from && joined.text[body - 1] == ' ') --body;
+    float width = 0;
+    joined.ForEachPiece(from, body, runs, [&](size_t r, std::string_view piece) { width += Width(piece, px, runs[r].bold); });
+    // Lines break only before a stretch, so spaces stay at the end of the line they follow.
+    if (wrapWidth > 0 && x > 0 && x + width > wrapWidth) newLine();
+    joined.ForEachPiece(from, end, runs, [&](size_t r, std::string_view token) {
+      const bool bold = runs[r].bold;
+      const auto bodyWidth = [&](std::string_view t) {
+        const size_t last = t.find_last_not_of(' ');
+        return last == std::string_view::npos ? 0.0f : Width(t.substr(0, last + 1), px, bold);
+      };
+      float w = Width(token, px, bold);
+      // A stretch longer than a whole line goes on as many lines as it needs.
+      while (wrapWidth > 0 && token.size() > 1 && x + bodyWidth(token) > wrapWidth) {
         size_t cut = 0;
         float cutWidth = 0;
         while (cut < token.size()) {
-          const size_t next =
-              std::min(token.size(), cut + Utf8Length(static_cast<unsigned char>(token[cut])));
-          const float w = Width(token.substr(0, next), px, bold);
-          if (w > wrapWidth && cut > 0) break;
+          const size_t next = std::min(token.size(), cut + Utf8Length(static_cast<unsigned char>(token[cut])));
+          const float tw = Width(token.substr(0, next), px, bold);
+          if (x + tw > wrapWidth && (cut > 0 || x > 0)) break;
           cut = next;
-          cutWidth = w;
+          cutWidth = tw;
         }
-        if (cut == token.size()) break;
-        place(r, token.substr(0, cut), cutWidth);
+        if (cut == token.size() || token.substr(cut).find_first_not_of(' ') == std::string_view::npos) break;
+        if (cut > 0) place(r, token.substr(0, cut), cutWidth);
         newLine();
         token.remove_prefix(cut);
-        width = Width(token, px, bold);
+        w = Width(token, px, bold);
       }
-      place(r, token, width);
-    }
+      place(r, token, w);
+    });
+    if (brk.hard) newLine();
+    from = brk.offset;
   }
   // Trailing spaces don't count when a line is aligned or measured.
   for (TextLine& line : lines) {
@@ -252,6 +279,22 @@ std::vector<TextLine> Fonts::Layout(const std::vector<ui::TextRun>& runs, float 
     line.width = width;
   }
   return lines;
+}
+
+float Fonts::FittingPixels(const std::vector<ui::TextRun>& runs, float px, float wrapWidth) const {
+  if (wrapWidth <= 0) return px;
+  const JoinedRuns joined(runs);
+  float widest = 0;
+  size_t from = 0;
+  for (const text::LineBreak& brk : text::LineBreaks(joined.text, LineBreakLanguage())) {
+    const size_t body = joined.text.find_last_not_of(" \r\n", brk.offset - 1);
+    float width = 0;
+    if (body != std::string::npos && body >= from)
+      joined.ForEachPiece(from, body + 1, runs, [&](size_t r, std::string_view piece) { width += Width(piece, px, runs[r].bold); });
+    widest = std::max(widest, width);
+    from = brk.offset;
+  }
+  return widest <= wrapWidth ? px : std::max(px * kSmallestShare, px * wrapWidth / widest);
 }
 
 engine::Vector2 Fonts::Measure(const std::vector<ui::TextRun>& runs, float px, float wrapWidth) const {

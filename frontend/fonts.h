@@ -48,9 +48,15 @@ class Fonts {
   // Distance between the tops of consecutive lines, as the UI's own text estimate assumes.
   static float LineHeight(float px) { return ui::Text::kLineHeight * px; }
 
-  // Breaks the runs into lines (pieces view the runs' text) at newlines and, when wrapWidth > 0, between
-  // words; a word wider than the line is broken between characters.
+  // Breaks the runs into lines (pieces view the runs' text) at newlines and, when wrapWidth > 0, where
+  // the current language allows (between words, in Japanese between phrases); a stretch wider than
+  // the line is broken between characters.
   std::vector<TextLine> Layout(const std::vector<ui::TextRun>& runs, float px, float wrapWidth) const;
+  // The size to lay wrapped runs out at: px, or smaller so that no stretch the language keeps whole
+  // is wider than the line, down to kSmallestShare of px (beyond it a stretch breaks between
+  // characters).
+  static constexpr float kSmallestShare = 0.6f;
+  float FittingPixels(const std::vector<ui::TextRun>& runs, float px, float wrapWidth) const;
   // Width of the widest line and height of all lines.
   engine::Vector2 Measure(const std::vector<ui::TextRun>& runs, float px, float wrapWidth) const;
   // The runs cut at the last character that leaves room for an ellipsis within width, the

@@ -188,7 +188,9 @@ bool Renderer::Init(std::string& error) {
   // size matches what is drawn at the scaled size.
   ui::Text::SetMeasureFunction([this](const ui::Text& text, float maxWidth) {
     const bool wrap = text.wrap && std::isfinite(maxWidth);
-    return fonts_.Measure(text.Runs(), static_cast<float>(text.fontSize), wrap ? maxWidth : 0.0f);
+    const std::vector<ui::TextRun> runs = text.Runs();
+    const float px = static_cast<float>(text.fontSize);
+    return fonts_.Measure(runs, wrap ? fonts_.FittingPixels(runs, px, maxWidth) : px, wrap ? maxWidth : 0.0f);
   });
   measuring_ = true;
   return true;
@@ -340,13 +342,14 @@ void Renderer::DrawSymbol(Painter& painter, uint32_t codepoint, ImVec2 centre, f
 }
 
 void Renderer::DrawText(Painter& painter, const ui::Text& text, double time) {
-  const float px = TextPixels(text);
-  if (px <= 0.5f) return;
   const ui::InputField* field = text.GetComponentInParent<ui::InputField>();
   const bool typing = field && field->isFocused() && field->textComponent.get() == &text;
   std::vector<ui::TextRun> runs = text.Runs();
   float hAlign = AnchorX(text.alignment);
   const engine::Rect rect = text.WorldRect();
+  // A word the language keeps whole that is wider than the line shrinks the text, as it measures.
+  const float px = text.wrap ? fonts_.FittingPixels(runs, TextPixels(text), rect.width) : TextPixels(text);
+  if (px <= 0.5f) return;
   if (!text.wrap && !runs.empty()) {
     // What is being typed keeps its end in view, under the caret; anything else is cut.
     if (!typing)

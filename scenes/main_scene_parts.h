@@ -69,6 +69,12 @@ inline constexpr int kRateUsSortingOrder = 75;
 inline constexpr int kRestorePurchasesSortingOrder = 80;
 // The tutorial's shade and panels, above every screen and popup (below the toasts).
 inline constexpr int kTutorialSortingOrder = 830;
+// The band just above the tab bar, which no screen fills with controls (the Income tab's lowest
+// button ends above it, a business screen leaves it empty): where the passing notices rest, an
+// achievement's toast and the timed ad's countdown. Canvas units from the bottom.
+inline constexpr float kNoticeBandBottom = 308;  // the tab bar's 300, and a gap
+inline constexpr float kNoticeBandHeight = 84;
+
 // An achievement's toast, above every screen and popup.
 inline constexpr int kTrophyToastSortingOrder = 840;
 // A due reminder no desktop notification service took.

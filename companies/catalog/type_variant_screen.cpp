@@ -153,6 +153,23 @@ bool TypeVariantScreen::CanBuy() const {
 
 void TypeVariantScreen::CheckCanBuy() {
   if (_buyButton) _buyButton->SetInteractable(CanBuy());
+  if (_reasonText) _reasonText->SetText(Reason());
+  for (size_t i = 0; i < _starButtons.size(); ++i)
+    if (StarButton* star = _starButtons[i].get(); star && star->_price)
+      star->_price->SetColor(WalletCanPay(VariantPrice(_currentConfig, static_cast<int>(i))) ? _priceColor
+                                                                                            : _priceShortColor);
+}
+
+std::string TypeVariantScreen::Reason() const {
+  if (!_currentConfig || CanBuy()) return {};
+  const bool priced = _isTypeSelected || _starButtons.empty();
+  if (priced && !WalletCanPay(_currentPrice)) {
+    const double missing = static_cast<double>(_currentPrice) - (_wallet ? _wallet->BalanceValue() : 0.0);
+    return loc::GetText("Businesses.Purchase.NeedMoney",
+                        Extensions::FormatUtility::FormatWithMetricSuffix(missing, "N2", "$"));
+  }
+  if (!priced) return loc::GetText("Businesses.Purchase.NeedVariant");
+  return loc::GetText("Businesses.Purchase.NeedName");
 }
 
 void TypeVariantScreen::FillRandomName() {

@@ -6,7 +6,10 @@
 // business. One scene object of each kind serves every purchase of the kinds it is given.
 //
 // The buy button is interactable only while a variant is chosen, the name is not blank and the
-// wallet covers the price; it is re-evaluated on name changes and variant choices.
+// wallet covers the price; it is re-evaluated every frame, as the balance changes too. While it
+// is not, the reason shows beside it: the amount missing once a price is known and the wallet
+// does not cover it, else the class to choose, else the name to give. A variant's price the
+// wallet does not cover is drawn in its own colour.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,11 +62,14 @@ class TypeVariantScreen : public engine::Behaviour, public di::IInjectable {
   std::vector<engine::Ref<StarButton>> _starButtons;
   engine::Ref<engine::RectTransform> _outline;
   engine::Ref<engine::GameObject> _startNewBusinessScreen;  // the catalog's canvas
+  engine::Ref<ui::Text> _reasonText;  // why the buy button is off; empty while it is on
+  engine::Color _priceColor, _priceShortColor;  // a variant's price, covered and not
 
   // Every service is optional: without a wallet nothing is affordable, without the portfolio
   // nothing can be bought, and absent figures go to analytics as 0.
   void Construct(di::Container& container) override;
   void Start() override;
+  void Update() override { CheckCanBuy(); }
   void OnDisable() override;
   void OnDestroy() override;
 
@@ -91,6 +97,8 @@ class TypeVariantScreen : public engine::Behaviour, public di::IInjectable {
  protected:
   // What CheckCanBuy makes the buy button show, and what BuyBusiness asks again.
   virtual bool CanBuy() const;
+  // The localized reason the buy button is off, empty when it is on.
+  std::string Reason() const;
   // Shows the price in its metric-suffix form.
   void ShowPrice(float price);
   bool WalletCanPay(float price) const;

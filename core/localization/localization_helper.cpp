@@ -47,6 +47,12 @@ int LocalizationHelper::GetIdByLanguage(std::string_view deviceLanguage) {
   return 0;
 }
 
+std::string LocalizationHelper::IsoCodeOf(std::string_view tableName) {
+  for (const Language& language : kLanguages)
+    if (tableName == language.tableName) return language.isoCode;
+  return kLanguages[0].isoCode;
+}
+
 std::string LocalizationHelper::GetLanguageBySystem(std::string_view deviceLanguage) {
   return GetLanguageById(GetIdByLanguage(deviceLanguage));
 }

@@ -18,6 +18,8 @@ struct LocalizationHelper {
   static std::string GetLanguageById(int id);
   static int GetIdByLanguage(std::string_view deviceLanguage);
   static std::string GetLanguageBySystem(std::string_view deviceLanguage);
+  // The ISO 639-1 code of a table's language ("ja" of "Japanese"); "en" for a name not listed.
+  static std::string IsoCodeOf(std::string_view tableName);
 };
 
 }  // namespace Game::Localization

@@ -111,6 +111,8 @@ class Income : public engine::Behaviour,
   bool IsEarningLoaded() const override { return _isEarningLoaded; }
   float AddEarnings(float sum) const override { return sum + _totalEarnedInClicker; }
   float ClickValue() const { return _clickValue; }
+  // What a tap pays at the current level while the booster runs.
+  float ClickValueAfterBoost() const { return _clickValueAfterBoost; }
   int CurrentLevel() const { return _currentLevel; }
   bool IsMaxLevel() const { return _isMaxLevel; }
   const std::string& ActiveIncomeVariantId() const { return _activeIncomeVariantId; }

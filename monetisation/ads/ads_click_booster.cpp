@@ -40,14 +40,10 @@ void AdsClickBooster::Start() {
   RefreshDurationText();
   SetShown(_boosterOn, false);
   SetShown(_boosterOff, AdButtonsController::CheckInternetConnection() && RewardedOfferable());
-  _clickBoostValue =
-      SignalBus<SignalArgs<float>>::SubscribeScoped(SignalNames::CHANGE_CLICK_BOOST_VALUE, [this](const SignalArgs<float>& a) {
-        const std::string text =
-            Extensions::FormatUtility::FormatWithMetricSuffix(a.Value, "N2", "$") + " " +
-            loc::Localization::Current().GetText("Income.BoostButton.ProfitPerClick");
-        if (_clickValueText) _clickValueText->SetText(text);
-        if (_clickValueAdButtonText) _clickValueAdButtonText->SetText(text);
-      });
+  // The income announced its first level's value before this listened: the offer shows it from the start.
+  if (_income) ShowBoostedValue(_income->ClickValueAfterBoost());
+  _clickBoostValue = SignalBus<SignalArgs<float>>::SubscribeScoped(
+      SignalNames::CHANGE_CLICK_BOOST_VALUE, [this](const SignalArgs<float>& a) { ShowBoostedValue(a.Value); });
   _newLevel = SignalBus<SignalArgs<int>>::SubscribeScoped(SignalNames::NEW_LEVEL, [this](const SignalArgs<int>&) {
     if (_isBoostRunning && _income) _income->SetClickBoostValue();
   });
@@ -93,6 +89,13 @@ void AdsClickBooster::EndBoost() {
   SetShown(_boosterOn, false);
   SetShown(_boosterOff, AdButtonsController::CheckInternetConnection());
   RefreshDurationText();
+}
+
+void AdsClickBooster::ShowBoostedValue(float value) {
+  const std::string text = Extensions::FormatUtility::FormatWithMetricSuffix(value, "N2", "$") + " " +
+                           loc::Localization::Current().GetText("Income.BoostButton.ProfitPerClick");
+  if (_clickValueText) _clickValueText->SetText(text);
+  if (_clickValueAdButtonText) _clickValueAdButtonText->SetText(text);
 }
 
 void AdsClickBooster::RefreshDurationText() {

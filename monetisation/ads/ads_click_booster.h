@@ -47,6 +47,8 @@ class AdsClickBooster : public engine::Behaviour, public di::IInjectable {
  private:
   bool RewardedOfferable() const;
   void RefreshDurationText();
+  // The boosted tap value on the offer and on the running view.
+  void ShowBoostedValue(float value);
   void EndBoost();
 
   AdsController* _adsController = nullptr;

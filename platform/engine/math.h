@@ -71,6 +71,12 @@ struct Rect {
   constexpr bool operator==(const Rect&) const = default;
 };
 
+// The part two rectangles share; empty (zero width or height) when they share none.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+  const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+  return {x, y, std::max(0.0f, std::min(a.xMax(), b.xMax()) - x), std::max(0.0f, std::min(a.yMax(), b.yMax()) - y)};
+}
+
 inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 }  // namespace engine

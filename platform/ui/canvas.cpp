@@ -140,7 +140,7 @@ std::optional<engine::Rect> ClipRect(const engine::GameObject& obj) {
     const engine::RectTransform* r = g->rectTransform();
     if (!r) continue;
     const engine::Rect w = r->WorldRect();
-    clip = clip ? detail::Intersect(*clip, w) : w;
+    clip = clip ? engine::Intersection(*clip, w) : w;
   }
   return clip;
 }

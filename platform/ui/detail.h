@@ -28,10 +28,4 @@ inline bool InSubtree(const engine::GameObject* g, const engine::GameObject& roo
   return false;
 }
 
-inline engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b) {
-  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
-  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 }  // namespace ui::detail

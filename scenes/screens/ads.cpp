@@ -45,17 +45,19 @@ void BuildAds(MainSceneParts& parts) {
   overlay._countdownText = &countdown;
   overlay._closeButton = &close;
 
-  // The timed interstitial's countdown, sliding in from above, and its reward popup.
+  // The timed interstitial's countdown, sliding up from below into the notice band, and its
+  // reward popup.
   ui::Canvas& popups = build::MakeCanvas(scene, "InterstitialPopupsCanvas", kInterstitialPopupsSortingOrder);
   engine::GameObject& popupsRoot = popups.gameObject();
-  ui::Image& countdownPanel =
-      build::MakeImage(popupsRoot, "CountdownPopup", {{0.5f, 1}, {0, 200}, {700, 140}, {0.5f, 1}}, build::palette::Panel);
+  ui::Image& countdownPanel = build::MakeImage(popupsRoot, "CountdownPopup",
+                                               {{0.5f, 0}, {0, -kNoticeBandHeight}, {600, kNoticeBandHeight}, {0.5f, 0}},
+                                               build::palette::PanelLight);
   auto& countdownPopup = popupsRoot.AddComponent<Ads::InterstitialCountdownPopup>();
   countdownPopup._countdownPopup = &countdownPanel.gameObject();
-  countdownPopup._hidePoint = {0, 200};
-  countdownPopup._showPoint = {0, -200};
-  countdownPopup._timerText =
-      &build::MakeText(countdownPanel.gameObject(), "TimerText", {{0.5f, 0.5f}, {0, 0}, {680, 120}}, "", 52);
+  countdownPopup._hidePoint = {0, -kNoticeBandHeight};
+  countdownPopup._showPoint = {0, kNoticeBandBottom};
+  countdownPopup._timerText = &build::MakeText(countdownPanel.gameObject(), "TimerText", {{0.5f, 0.5f}, {0, 0}, {580, 70}},
+                                               "", 46);
 
   engine::GameObject& rewardPanel = build::MakeFill(popupsRoot, "RewardPopup");
   rewardPanel.AddComponent<ui::Image>().SetColor(build::palette::Shade);
@@ -81,34 +83,42 @@ void BuildAds(MainSceneParts& parts) {
 
 namespace {
 
-// The Income tab's tap booster: the ad offer, and the running view with its countdown and bar.
+// The Income tab's tap booster: the ad offer, and the running view with its countdown and bar,
+// in the earn area's top left corner, clear of the coin.
 Ads::AdsClickBooster* BuildClickBooster(MainSceneParts& parts) {
   ui::Canvas* canvas = parts.menuCanvases[static_cast<size_t>(Screens::MenuScreen::Income)];
   if (!canvas || !parts.installer._income) return nullptr;
+  constexpr engine::Vector2 kSize{250, 130};
   engine::GameObject& root =
-      build::MakeRect(canvas->gameObject(), "ClickBooster", {{0, 1}, {170, -345}, {300, 150}, {0.5f, 1}});
+      build::MakeRect(canvas->gameObject(), "ClickBooster", {{0, 1}, {150, -380}, kSize, {0, 1}});
   auto& booster = root.AddComponent<Ads::AdsClickBooster>();
   booster._income = parts.installer._income;
 
-  ui::Button& offer = build::MakeButton(root, "BoosterOff", {{0.5f, 0.5f}, {0, 0}, {300, 150}}, "",
-                                        build::palette::Gold, 36);
+  // The ad's mark and the boost's length on the top line, the boosted tap value under them.
+  ui::Button& offer = build::MakeButton(root, "BoosterOff", {{0.5f, 0.5f}, {0, 0}, kSize}, "", build::palette::Gold, 34);
+  build::MarkAsAd(offer);
+  engine::GameObject& adIcon = *offer.gameObject().Find("AdIcon");
+  adIcon.rectTransform()->anchorMin = adIcon.rectTransform()->anchorMax = {0, 1};
+  adIcon.rectTransform()->anchoredPosition = {46, -38};
+  adIcon.rectTransform()->sizeDelta = {52, 52};
   booster._boostDurationText = offer.gameObject().Find("Label")->GetComponent<ui::Text>();
-  booster._boostDurationText->rectTransform()->StretchToParent(0, 0, 60, 0);
+  booster._boostDurationText->rectTransform()->StretchToParent(80, 12, 64, 8);
+  // Two lines where the language's words are long.
   booster._clickValueAdButtonText = &build::MakeText(offer.gameObject(), "ClickValueText",
-                                                     {{0.5f, 0}, {0, 10}, {290, 50}, {0.5f, 0}}, "", 28,
+                                                     {{0.5f, 0}, {0, 6}, {kSize.x - 16, 60}, {0.5f, 0}}, "", 24,
                                                      build::palette::Ink);
   booster._boosterOff = &offer.gameObject();
 
-  ui::Image& running = build::MakeImage(root, "BoosterOn", {{0.5f, 0.5f}, {0, 0}, {300, 150}}, build::palette::Panel);
+  ui::Image& running = build::MakeImage(root, "BoosterOn", {{0.5f, 0.5f}, {0, 0}, kSize}, build::palette::PanelLight);
   running.raycastTarget = false;
-  booster._timerText = &build::MakeText(running.gameObject(), "TimerText", {{0.5f, 1}, {0, -6}, {290, 50}, {0.5f, 1}},
-                                        "", 36, build::palette::Gold);
+  booster._timerText = &build::MakeText(running.gameObject(), "TimerText", {{0.5f, 1}, {0, -6}, {kSize.x - 16, 46}, {0.5f, 1}},
+                                        "", 34, build::palette::Gold);
   booster._clickValueText = &build::MakeText(running.gameObject(), "ClickValueText",
-                                             {{0.5f, 0.5f}, {0, 0}, {290, 44}}, "", 28);
-  ui::Image& bar = build::MakeImage(running.gameObject(), "Bar", {{0.5f, 0}, {0, 16}, {270, 24}, {0.5f, 0}},
-                                    build::palette::PanelLight);
+                                             {{0.5f, 0.5f}, {0, -4}, {kSize.x - 16, 40}}, "", 28);
+  ui::Image& bar = build::MakeImage(running.gameObject(), "Bar", {{0.5f, 0}, {0, 14}, {kSize.x - 30, 22}, {0.5f, 0}},
+                                    build::palette::Panel);
   bar.raycastTarget = false;
-  ui::Image& fill = build::MakeImage(bar.gameObject(), "Fill", {{0.5f, 0.5f}, {0, 0}, {270, 24}}, build::palette::Gold);
+  ui::Image& fill = build::MakeImage(bar.gameObject(), "Fill", {{0.5f, 0.5f}, {0, 0}, {kSize.x - 30, 22}}, build::palette::Gold);
   fill.type = ui::ImageType::Filled;
   fill.fillMethod = ui::FillMethod::Horizontal;
   fill.raycastTarget = false;

@@ -197,9 +197,14 @@ Screen& BuildPurchaseScreen(MainSceneParts& parts, const std::string& name, int 
   }
 
   ui::Text& price =
-      MakeText(panel, "PriceText", {{0.5f, 0}, {0, 250}, {840, 100}, {0.5f, 0}}, "", 72, palette::Gold);
+      MakeText(panel, "PriceText", {{0.5f, 0}, {0, 290}, {840, 100}, {0.5f, 0}}, "", 72, palette::Gold);
   price.bold = true;
   price.gameObject().SetActive(false);
+  // Why the button under it is off.
+  screen._reasonText =
+      &MakeText(panel, "ReasonText", {{0.5f, 0}, {0, 228}, {840, 56}, {0.5f, 0}}, "", 36, palette::TextDim);
+  screen._priceColor = palette::Gold;
+  screen._priceShortColor = palette::TextDim;
   ui::Button& buy = MakeCaptionButton(panel, "BuyButton", {{0.5f, 0}, {0, 70}, {640, 150}, {0.5f, 0}},
                                       "Businesses.Purchase.Buy", palette::Green, 56);
   buy.SetInteractable(false);

@@ -41,7 +41,7 @@ ui::Image& MakeCountBadge(engine::GameObject& parent, ui::Text*& counter) {
 
 void BuildIncomeHeader(engine::GameObject& root, Companies::MyCompanies& portfolio) {
   ui::Image& header =
-      MakeImage(root, "IncomeHeader", {{0.5f, 1}, {0, -130}, {1000, 290}, {0.5f, 1}}, palette::Panel);
+      MakeImage(root, "IncomeHeader", {{0.5f, 1}, {0, -150}, {1000, 290}, {0.5f, 1}}, palette::Panel);
   header.raycastTarget = false;
   engine::GameObject& h = header.gameObject();
   MakeCaption(h, "Caption", {{0, 1}, {40, -24}, {600, 50}, {0, 1}}, "Businesses.Main.IncomePerHour", 36,
@@ -70,17 +70,17 @@ void BuildIncomeHeader(engine::GameObject& root, Companies::MyCompanies& portfol
 }
 
 void BuildSlotsRow(engine::GameObject& root, Companies::MyCompanies& portfolio) {
-  ui::Text& counter = MakeText(root, "BusinessCounter", {{0, 1}, {60, -450}, {560, 80}, {0, 1}}, "", 44,
+  ui::Text& counter = MakeText(root, "BusinessCounter", {{0, 1}, {60, -460}, {560, 80}, {0, 1}}, "", 44,
                                palette::TextLight, ui::TextAnchor::MiddleLeft);
   portfolio._businessCounter = &counter;
 
   // At most one of the two slot offers shows, the ad's first.
-  ui::Button& adSlot = MakeButton(root, "AddBusinessSlotByAds", {{1, 1}, {-40, -440}, {380, 100}, {1, 1}}, "",
+  ui::Button& adSlot = MakeButton(root, "AddBusinessSlotByAds", {{1, 1}, {-40, -450}, {380, 100}, {1, 1}}, "",
                                   palette::Gold, 36);
   LocalizeLabel(adSlot, "Businesses.Main.AddSlotForAd");
   MarkAsAd(adSlot);
   portfolio._addBusinessSlotByAds = &adSlot.gameObject();
-  ui::Button& shopSlot = MakeButton(root, "AddBusinessSlotByBuy", {{1, 1}, {-40, -440}, {380, 100}, {1, 1}},
+  ui::Button& shopSlot = MakeButton(root, "AddBusinessSlotByBuy", {{1, 1}, {-40, -450}, {380, 100}, {1, 1}},
                                     "", palette::Green, 36);
   LocalizeLabel(shopSlot, "Businesses.Main.BuySlot");
   shopSlot.onClick.AddListener([target = engine::Ref<Companies::MyCompanies>(&portfolio)] {
@@ -92,10 +92,11 @@ void BuildSlotsRow(engine::GameObject& root, Companies::MyCompanies& portfolio) 
 }
 
 void BuildActionButtons(engine::GameObject& root, Companies::MyCompanies& portfolio) {
-  ui::Button& start = MakeButton(root, "StartBusinessButton", {{0, 1}, {40, -570}, {640, 150}, {0, 1}}, "",
+  // Pulses about its centre, never over the mergers button beside it nor off the screen's edge.
+  ui::Button& start = MakeButton(root, "StartBusinessButton", {{0, 1}, {360, -655}, {600, 150}}, "",
                                  palette::Green, 50);
   LocalizeLabel(start, "Businesses.Main.NewBusiness");
-  start.gameObject().AddComponent<Game::UI::Components::BubbleButton>();  // the portfolio plays it
+  start.gameObject().AddComponent<Game::UI::Components::BubbleButton>()._scaleValue = 1.08f;  // the portfolio plays it
   ui::Text* newCounter = nullptr;
   portfolio._startNewBusinessNotificationIcon = &MakeCountBadge(start.gameObject(), newCounter).gameObject();
   portfolio._newBusinessNotificationCounter = newCounter;
@@ -103,7 +104,7 @@ void BuildActionButtons(engine::GameObject& root, Companies::MyCompanies& portfo
 
   // The companies tab (the mergers' builder) wires these buttons.
   ui::Button& mergersSmall =
-      MakeButton(root, "BusinessMergersButtonSmall", {{1, 1}, {-40, -570}, {300, 150}, {1, 1}}, "",
+      MakeButton(root, "BusinessMergersButtonSmall", {{1, 1}, {-40, -580}, {300, 150}, {1, 1}}, "",
                  palette::PanelLight, 40);
   LocalizeLabel(mergersSmall, "Businesses.Main.Mergers");
   ui::Text* mergeCounter = nullptr;
@@ -111,7 +112,7 @@ void BuildActionButtons(engine::GameObject& root, Companies::MyCompanies& portfo
   portfolio._mergeNotificationCounter = mergeCounter;
   portfolio._businessMergersButtonSmall = &mergersSmall.gameObject();
   ui::Button& mergersLarge =
-      MakeButton(root, "BusinessMergersButtonLarge", {{0.5f, 1}, {0, -570}, {1000, 150}, {0.5f, 1}}, "",
+      MakeButton(root, "BusinessMergersButtonLarge", {{0.5f, 1}, {0, -580}, {1000, 150}, {0.5f, 1}}, "",
                  palette::PanelLight, 44);
   LocalizeLabel(mergersLarge, "Businesses.Main.Mergers");
   portfolio._businessMergersButtonLarge = &mergersLarge.gameObject();

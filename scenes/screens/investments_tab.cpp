@@ -17,6 +17,8 @@ namespace {
 
 // The balance label the wallet puts at the top of every main screen.
 constexpr float kBalanceHeight = 130;
+// The space between it and the section bar, so the bar does not start flush under it.
+constexpr float kBalanceGap = 20;
 constexpr float kSectionBarHeight = 120;
 // The sections end above the tab bar.
 constexpr float kTabBarHeight = 300;
@@ -39,14 +41,14 @@ void BuildInvestmentsTab(MainSceneParts& parts) {
   if (!canvas) return;
   engine::GameObject& root = canvas->gameObject();
   engine::GameObject& bar =
-      MakeRect(root, "Sections", {{0.5f, 1}, {0, -kBalanceHeight}, {1040, kSectionBarHeight - 20}, {0.5f, 1}});
+      MakeRect(root, "Sections", {{0.5f, 1}, {0, -kBalanceHeight - kBalanceGap}, {1040, kSectionBarHeight - 20}, {0.5f, 1}});
   auto& layout = bar.AddComponent<ui::HorizontalLayoutGroup>();
   layout.spacing = 16;
   layout.childAlignment = ui::TextAnchor::MiddleCenter;
   layout.childControlWidth = layout.childControlHeight = true;
   layout.childForceExpandWidth = layout.childForceExpandHeight = true;
   parts.investments.sectionBar = &bar;
-  parts.investments.content = &MakeFill(root, "Content", 0, 0, kTabBarHeight, kBalanceHeight + kSectionBarHeight);
+  parts.investments.content = &MakeFill(root, "Content", 0, 0, kTabBarHeight, kBalanceHeight + kBalanceGap + kSectionBarHeight);
 }
 
 engine::GameObject& AddInvestmentsSection(MainSceneParts& parts, const std::string& name, const std::string& titleKey) {

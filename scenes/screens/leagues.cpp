@@ -77,10 +77,13 @@ engine::Prefab LeagueRowTemplate() {
   }};
 }
 
-// The player's own entry: "You" (from `labelX`) over a highlighted frame.
+// The player's own entry: "You" (from `labelX`) on a card of its own, framed in gold.
 engine::GameObject& MakePlayerMarker(engine::GameObject& parent, const build::Place& place, float labelX) {
-  ui::Image& marker = MakeImage(parent, "PlayerMarker", place, palette::Ink);
+  ui::Image& marker = MakeImage(parent, "PlayerMarker", place, palette::Panel);
   marker.raycastTarget = false;
+  ui::Image& frame = MakeImage(marker.gameObject(), "Frame", {}, palette::Gold, "Sprites/UI/Selection");
+  frame.raycastTarget = false;
+  frame.rectTransform()->StretchToParent();
   MakeCaption(marker.gameObject(), "You", {{0, 0.5f}, {labelX, 0}, {place.size.x - labelX - 20, 80}, {0, 0.5f}},
               "Leagues.You", 40, palette::Gold, ui::TextAnchor::MiddleLeft)
       .bold = true;
@@ -112,7 +115,8 @@ Screens::WealthRankPlaceView& MakePodiumSlot(engine::GameObject& podium, const s
   auto& view = slot.AddComponent<Screens::WealthRankPlaceView>();
   ui::Image& step = MakeImage(slot, "Step", {{0.5f, 0}, {0, 0}, {300, height}, {0.5f, 0}}, palette::PanelLight);
   step.raycastTarget = false;
-  MakeText(step.gameObject(), "Place", {{0.5f, 1}, {0, -10}, {300, 80}, {0.5f, 1}}, place, 60, palette::Gold).bold = true;
+  // The place's number inside the lowest step too.
+  MakeText(step.gameObject(), "Place", {{0.5f, 1}, {0, -8}, {300, 72}, {0.5f, 1}}, place, 60, palette::Gold).bold = true;
   view.playerMarker = &MakePlayerMarker(slot, {{0.5f, 0}, {0, height + 110}, {300, 90}, {0.5f, 0}}, 20);
   view.playerNameLabel = &MakeText(slot, "Name", {{0.5f, 0}, {0, height + 120}, {310, 60}, {0.5f, 0}}, "", 32,
                                    palette::TextLight);
@@ -138,9 +142,9 @@ Screens::WealthLeaderboardScreenView& BuildLeaderboard(MainSceneParts& parts) {
                                    ui::TextAnchor::MiddleRight);
 
   engine::GameObject& podium = MakeRect(screen, "Podium", {{0.5f, 1}, {0, -kHeaderHeight - 20}, {1000, kPodiumHeight}, {0.5f, 1}});
-  board.playersPodium[0] = &MakePodiumSlot(podium, "First", 0, 160, "1");
-  board.playersPodium[1] = &MakePodiumSlot(podium, "Second", -330, 110, "2");
-  board.playersPodium[2] = &MakePodiumSlot(podium, "Third", 330, 70, "3");
+  board.playersPodium[0] = &MakePodiumSlot(podium, "First", 0, 170, "1");
+  board.playersPodium[1] = &MakePodiumSlot(podium, "Second", -330, 130, "2");
+  board.playersPodium[2] = &MakePodiumSlot(podium, "Third", 330, 90, "3");
 
   engine::GameObject& view = MakeFill(screen, "View", 0, 0, 0, kHeaderHeight + kPodiumHeight + 40);
   ui::VerticalLayoutGroup& layout = MakeScrollList(view, kSpacing);

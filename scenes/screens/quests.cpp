@@ -209,21 +209,22 @@ engine::GameObject& MakeTrophyList(engine::GameObject& content, const std::strin
 }
 
 void BuildAchievements(MainSceneParts& parts) {
-  // The toast, above every screen and below the ads.
+  // The toast, above every screen and below the ads, in the notice band above the tab bar; it
+  // slides up from below the screen and keeps the taps on itself, so none reaches what it hides.
   ui::Canvas& toastCanvas = MakeCanvas(*parts.scene, "TrophyToastCanvas", kTrophyToastSortingOrder);
-  // A point at the top's middle, so the toast's local positions do not follow the screen's size.
-  engine::GameObject& top = MakeRect(toastCanvas.gameObject(), "Top", {{0.5f, 1}, {0, 0}, {0, 0}});
-  ui::Image& toast = MakeImage(top, "Toast", {{0.5f, 0.5f}, {0, 0}, {960, 170}}, palette::PanelLight);
-  toast.raycastTarget = false;
+  // A point at the bottom's middle, so the toast's local positions do not follow the screen's size.
+  engine::GameObject& bottom = MakeRect(toastCanvas.gameObject(), "Bottom", {{0.5f, 0}, {0, 0}, {0, 0}});
+  ui::Image& toast = MakeImage(bottom, "Toast", {{0.5f, 0.5f}, {0, 0}, {960, kNoticeBandHeight}}, palette::PanelLight);
   auto& view = toast.gameObject().AddComponent<Items::TrophyView>();
-  view._icon = &MakeIcon(toast.gameObject(), "Icon", {{0, 0.5f}, {30, 0}, {120, 120}, {0, 0.5f}}, palette::Gold, "Icons/Trophy");
-  MakeCaption(toast.gameObject(), "Header", {{0, 1}, {180, -16}, {750, 56}, {0, 1}}, "Trophies.Unlocked", 32,
+  view._icon = &MakeIcon(toast.gameObject(), "Icon", {{0, 0.5f}, {20, 0}, {64, 64}, {0, 0.5f}}, palette::Gold, "Icons/Trophy");
+  MakeCaption(toast.gameObject(), "Header", {{0, 1}, {104, -4}, {830, 36}, {0, 1}}, "Trophies.Unlocked", 28,
               palette::Gold, ui::TextAnchor::MiddleLeft);
-  view._titleText = &MakeText(toast.gameObject(), "Title", {{0, 0}, {180, 20}, {750, 80}, {0, 0}}, "", 44,
+  view._titleText = &MakeText(toast.gameObject(), "Title", {{0, 0}, {104, 4}, {830, 48}, {0, 0}}, "", 38,
                               palette::TextLight, ui::TextAnchor::MiddleLeft);
   view._titleText->bold = true;
-  view._outPoint = {0, 120, 0};   // just above the screen
-  view._endPoint = {0, -130, 0};  // its top edge 45 below the screen's
+  view._titleText->wrap = false;
+  view._outPoint = {0, -kNoticeBandHeight, 0};  // just below the screen
+  view._endPoint = {0, kNoticeBandBottom + kNoticeBandHeight / 2, 0};  // resting in the band
   parts.installer._trophyView = &view;
 
   // The screen: its handler stays on the canvas, awake and listening while the screen is hidden.

@@ -18,9 +18,11 @@ void BuildPurchaseBlocker(engine::Scene& scene) {
   ui::Canvas& canvas = MakeCanvas(scene, "PurchaseBlockerCanvas", kPurchaseBlockerSortingOrder);
   engine::GameObject& screen = MakeFill(canvas.gameObject(), "Screen");
   screen.AddComponent<ui::Image>().SetColor(palette::Shade);  // takes every tap while a purchase is open
-  MakeCaption(screen, "Text", {{0.5f, 0.5f}, {0, 0}, {900, 140}}, "IAP.SafeScreen.Processing", 52);
+  ui::Text& text = MakeCaption(screen, "Text", {{0.5f, 0.5f}, {0, 0}, {900, 140}}, "IAP.SafeScreen.Processing", 52);
   screen.SetActive(false);
-  canvas.gameObject().AddComponent<IAP::IAPSafeScreen>()._screen = &screen;
+  auto& safeScreen = canvas.gameObject().AddComponent<IAP::IAPSafeScreen>();
+  safeScreen._screen = &screen;
+  safeScreen._processingText = &text.gameObject();
 }
 
 void BuildStorePrompt(engine::Scene& scene) {

@@ -1,7 +1,8 @@
 // How the built screens look to a player, in every language: each sprite has an image or art,
 // each character of the tables has a glyph, no screen shows English in another language, every
-// text reads against what is drawn under it and fits its rectangle. The screens are those of
-// the gallery's scripted game, checked at each of its screenshots.
+// text reads against what is drawn under it, fits its rectangle and stays inside the box it is
+// drawn on, and no control a tap can reach lies over another. The screens are those of the
+// gallery's scripted game, checked at each of its screenshots.
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -28,6 +29,7 @@
 #include "platform/localization/localization.h"
 #include "platform/sdk/remote_config/app.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/detail.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
@@ -195,6 +197,21 @@ TEST_F(Looks, ALongNameIsCutWithAnEllipsisWithinItsWidth) {
   EXPECT_EQ(Fonts().Ellipsize(runs, 46, 2000), runs);
 }
 
+TEST_F(Looks, JapaneseBreaksBetweenPhrasesAndAWordWiderThanItsLineShrinks) {
+  loc::Localization::Current().SetCurrentLanguage("Japanese");
+  const std::vector<ui::TextRun> phrase{{"スーパーマーケットを開く", Color::White(), false}};
+  const float wide = Fonts().Width("スーパーマーケットを", 36, false) + 4;
+  const std::vector<frontend::TextLine> lines = Fonts().Layout(phrase, 36, wide);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].pieces[0].text, "スーパーマーケットを");
+  const std::vector<ui::TextRun> word{{"ハイパーマーケット", Color::White(), false}};
+  const float narrow = Fonts().Width("ハイパーマーケット", 36, false) * 0.8f;
+  const float px = Fonts().FittingPixels(word, 36, narrow);
+  EXPECT_LT(px, 36);
+  EXPECT_EQ(Fonts().Layout(word, px, narrow).size(), 1u);
+  loc::Localization::Current().SetCurrentLanguage(loc::Localization::kFallbackLanguage);
+}
+
 TEST_F(Looks, EverySpriteTheDataNamesHasArt) {
   // Sprite paths in the configuration assets, and the card images the purchase states prefix.
   std::vector<std::string> sprites;
@@ -258,7 +275,7 @@ TEST(Contrast, TheOldScreensWorstPairsFailAndThePalettesPass) {
 
 // What the screens showed and what was wrong with them, one line each.
 struct Findings {
-  std::vector<std::string> sprites, fit, contrast, english;
+  std::vector<std::string> sprites, fit, box, overlap, contrast, english;
 };
 
 // The drawn texts of one screenshot by object path, and the language they were in.
@@ -367,10 +384,12 @@ class GalleryLooks : public Looks, public ::testing::WithParamInterface<GalleryC
       // What the player types is theirs, in whatever language.
       if (!text->GetComponentInParent<ui::InputField>()) texts[path] = text->VisibleText();
       CheckFit(where, path, *text);
+      CheckBox(where, path, *text, items);
       // Inactive controls are dimmed on purpose, as accessibility rules allow.
       const ui::Selectable* control = text->GetComponentInParent<ui::Selectable>();
       if (!control || control->IsInteractable()) CheckContrast(where, path, *text, items, i);
     }
+    CheckControls(where);
     return texts;
   }
 
@@ -393,6 +412,51 @@ class GalleryLooks : public Looks, public ::testing::WithParamInterface<GalleryC
       found.fit.push_back(where + ": " + path + " '" + text.VisibleText() + "' needs " + std::to_string(size.x) + "x" +
                           std::to_string(size.y) + " in " + std::to_string(rect.width) + "x" +
                           std::to_string(rect.height));
+  }
+
+  // What the text draws (its lines at their measured size, placed by its alignment) lies inside
+  // the nearest box drawn under it up its tree: a panel, a button, a badge.
+  void CheckBox(const std::string& where, const std::string& path, const ui::Text& text,
+                const std::vector<ui::DrawItem>& items) {
+    const ui::Image* box = nullptr;
+    for (const engine::GameObject* up = text.gameObject().parent(); up && !box; up = up->parent())
+      if (const auto* image = up->GetComponent<ui::Image>())
+        if (image->EffectiveAlpha() > 0.01f && std::any_of(items.begin(), items.end(), [&](const ui::DrawItem& item) {
+              return item.graphic == image && item.drawn;
+            }))
+          box = image;
+    if (!box) return;
+    const engine::Rect rect = text.WorldRect();
+    const float scale = rect.width / std::max(1.0f, text.rectTransform()->rect().width);
+    engine::Vector2 size = text.Measure(text.wrap ? text.rectTransform()->rect().width : INFINITY);
+    size.y -= (ui::Text::kLineHeight - 1) * static_cast<float>(text.fontSize);
+    const float width = std::min(size.x * scale, rect.width);  // a line that does not wrap is cut
+    const float height = size.y * scale;
+    const int anchor = static_cast<int>(text.alignment);
+    const float x = rect.x + (rect.width - width) * static_cast<float>(anchor % 3) / 2;
+    const float top = rect.yMax() - (rect.height - height) * static_cast<float>(anchor / 3) / 2;
+    const engine::Rect drawn{x, top - height, width, height};
+    const engine::Rect outer = box->WorldRect();
+    constexpr float kSlack = 1;
+    if (drawn.x < outer.x - kSlack || drawn.xMax() > outer.xMax() + kSlack || drawn.y < outer.y - kSlack ||
+        drawn.yMax() > outer.yMax() + kSlack)
+      found.box.push_back(where + ": " + path + " '" + text.VisibleText() + "' leaves " +
+                          PathOf(box->gameObject()));
+  }
+
+  // No two controls a tap can reach share a part of the screen, beyond a pixel of their edges:
+  // the one drawn above takes the taps meant for the other there.
+  void CheckControls(const std::string& where) {
+    const auto controls = Game().ReachableControls();
+    for (size_t a = 0; a < controls.size(); ++a)
+      for (size_t b = a + 1; b < controls.size(); ++b) {
+        const engine::GameObject& first = controls[a].first->gameObject();
+        const engine::GameObject& second = controls[b].first->gameObject();
+        if (ui::detail::InSubtree(&first, second) || ui::detail::InSubtree(&second, first)) continue;
+        const engine::Rect shared = engine::Intersection(controls[a].second, controls[b].second);
+        if (shared.width > 1 && shared.height > 1)
+          found.overlap.push_back(where + ": " + PathOf(first) + " and " + PathOf(second));
+      }
   }
 
   // The colours that can lie under the text's centre: the window, then each image drawn before
@@ -515,15 +579,15 @@ TEST_P(GalleryLooks, EveryScreenHasArtReadsFitsAndSpeaksItsLanguage) {
   EXPECT_FALSE(screens.empty()) << script << " took no screenshot";
   if (id != 0) {
     // The English game played the same way, for comparison.
-    const std::vector<std::string> sprites = found.sprites, fit = found.fit, contrast = found.contrast;
+    const Findings own = found;
     const std::map<std::string, Screen> english = Play(script, 0);
-    found.sprites = sprites;
-    found.fit = fit;
-    found.contrast = contrast;
+    found = own;
     CompareWithEnglish(english, screens, language);
   }
   EXPECT_TRUE(found.sprites.empty()) << "sprites without art:" << Lines(found.sprites);
   EXPECT_TRUE(found.fit.empty()) << "texts that overflow:" << Lines(found.fit);
+  EXPECT_TRUE(found.box.empty()) << "texts outside their box:" << Lines(found.box);
+  EXPECT_TRUE(found.overlap.empty()) << "controls over controls:" << Lines(found.overlap);
   EXPECT_TRUE(found.contrast.empty()) << "texts that do not read:" << Lines(found.contrast);
   EXPECT_TRUE(found.english.empty()) << "English left in " << language << ":" << Lines(found.english);
 }

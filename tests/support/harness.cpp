@@ -8,6 +8,7 @@
 #include "platform/sdk/ads/ad_mediation.h"
 #include "platform/sdk/remote_config/remote_config.h"
 #include "platform/sdk/store/store.h"
+#include "platform/ui/event_system.h"
 
 namespace testsupport {
 
@@ -103,6 +104,26 @@ bool GameHarness::Tap(const std::string& path) { return Act(path, host::Tap); }
 bool GameHarness::Click(const std::string& path) { return Act(path, host::Click); }
 bool GameHarness::Type(const std::string& path, const std::string& text) {
   return Act(path, [&](engine::GameObject& g, std::string& e) { return host::Type(g, text, e); });
+}
+
+std::vector<std::pair<const ui::Selectable*, engine::Rect>> GameHarness::ReachableControls() const {
+  std::vector<std::pair<const ui::Selectable*, engine::Rect>> controls;
+  ui::EventSystem* events = ui::EventSystem::current();
+  if (!events) return controls;
+  for (engine::Scene* scene : host_->Engine().Scenes().LoadedScenes())
+    for (const ui::Selectable* control : scene->FindObjectsOfType<ui::Selectable>()) {
+      const engine::RectTransform* rt = control->rectTransform();
+      if (!rt || !control->gameObject().activeInHierarchy()) continue;
+      engine::Rect rect = rt->WorldRect();
+      if (const auto* graphic = control->GetComponent<ui::Graphic>())
+        if (const auto clip = graphic->ClipRect()) rect = engine::Intersection(rect, *clip);
+      if (rect.width <= 0 || rect.height <= 0) continue;
+      const std::vector<ui::RaycastResult> hits = events->RaycastAll(rect.Center());
+      if (!hits.empty() && hits.front().gameObject &&
+          hits.front().gameObject->GetComponentInParent<ui::Selectable>() == control)
+        controls.emplace_back(control, rect);
+    }
+  return controls;
 }
 
 }  // namespace testsupport

@@ -7,11 +7,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/game_host.h"
 #include "platform/engine/log.h"
 #include "platform/sdk/ads/ad_settings.h"
 #include "platform/sdk/store/store_settings.h"
+#include "platform/ui/selectable.h"
 
 namespace testsupport {
 
@@ -94,6 +97,9 @@ class GameHarness {
   bool Click(const std::string& path);
   bool Type(const std::string& path, const std::string& text);
   const std::string& LastError() const { return lastError_; }
+  // Every active control that a tap at its centre reaches, with the part of its rectangle its
+  // masks show (screen pixels).
+  std::vector<std::pair<const ui::Selectable*, engine::Rect>> ReachableControls() const;
 
   engine::LogCapture& Logs() { return logs_; }
   const std::string& SaveDir() const { return saveDir_; }

@@ -19,6 +19,7 @@
 #include "core/signals/signal_names.h"
 #include "economy/wallet/player_wallet.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/selectable.h"
 #include "platform/ui/text.h"
 #include "tests/support/harness.h"
 
@@ -143,14 +144,63 @@ TEST_F(CatalogTest, TheSimpleScreenShowsThePriceAndNeedsOnlyANameAndTheMoney) {
   EXPECT_EQ(price.text(), "$300.00");
   EXPECT_FALSE(h.Click(std::string(kSimple) + "BuyButton"));  // one short
 
-  // The button follows the name and the variant, not the balance: the next name change sees the money.
+  // The button follows the balance too: the next frame sees the money.
   Credit(1);
-  ASSERT_TRUE(h.Type(std::string(kSimple) + "NameField", "Curl Up Salon"));
+  h.Frames(1);
   ASSERT_TRUE(h.Click(std::string(kSimple) + "BuyButton")) << h.LastError();
   EXPECT_DOUBLE_EQ(wallet().BalanceValue(), 0.0);
   ASSERT_EQ(portfolio().MyBusinessCompanies().size(), 1u);
-  EXPECT_EQ(portfolio().MyBusinessCompanies()[0]->CompanyName, "Curl Up Salon");
+  EXPECT_EQ(portfolio().MyBusinessCompanies()[0]->CompanyName, "Curl Up");
 }
+
+struct ReasonCase {
+  const char* name;
+  const char* tile;
+  const char* panel;
+  double money;
+  const char* typed;  // typed when not empty
+  int star;           // chosen when not negative
+  const char* reason;
+};
+
+struct PurchaseReason : CatalogTest, ::testing::WithParamInterface<ReasonCase> {};
+
+TEST_P(PurchaseReason, AButtonThatIsOffSaysWhyBesideIt) {
+  const ReasonCase& c = GetParam();
+  Credit(c.money);
+  OpenCatalog();
+  ASSERT_TRUE(h.Click(kGrid + std::string(c.tile))) << h.LastError();
+  if (*c.typed) {
+    ASSERT_TRUE(h.Type(std::string(c.panel) + "NameField", c.typed)) << h.LastError();
+  }
+  if (c.star >= 0) {
+    ASSERT_TRUE(h.Click(std::string(c.panel) + "Stars/StarButton" + std::to_string(c.star + 1))) << h.LastError();
+  }
+  h.Frames(1);
+  EXPECT_EQ(h.Component<ui::Text>(std::string(c.panel) + "ReasonText")->text(), c.reason);
+  EXPECT_EQ(h.Component<ui::Button>(std::string(c.panel) + "BuyButton")->interactable(), !*c.reason);
+  if (c.panel == kThree) {
+    // A class the wallet does not cover has its price in another colour than one it covers.
+    auto color = [&](int star) {
+      return h.Component<ui::Text>(std::string(kThree) + "Stars/StarButton" + std::to_string(star) + "/PriceText")
+          ->color();
+    };
+    EXPECT_EQ(color(1), color(2));
+    EXPECT_NE(color(3), color(2));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Catalog, PurchaseReason,
+    ::testing::Values(ReasonCase{"NameNeeded", "Salon", kSimple, 500, "", -1, "Type a name to buy"},
+                      ReasonCase{"OneShort", "Salon", kSimple, 299, "Curl Up", -1, "Not enough money: $1.00 more needed"},
+                      ReasonCase{"MoneyBeforeName", "Salon", kSimple, 0, "", -1, "Not enough money: $300.00 more needed"},
+                      ReasonCase{"AllThere", "Salon", kSimple, 300, "Curl Up", -1, ""},
+                      ReasonCase{"ClassNeeded", "Store", kThree, 5000, "Corner", -1, "Choose a class to buy"},
+                      ReasonCase{"ClassChosenNoName", "Store", kThree, 5000, "", 1, "Type a name to buy"},
+                      ReasonCase{"ClassBeyondTheWallet", "Store", kThree, 5000, "Corner", 2,
+                                 "Not enough money: $15,000.00 more needed"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CatalogTest, BuyingAThreeStarStorePaysOnePurchaseAndCreatesTheBusiness) {
   Credit(25000);

@@ -371,6 +371,20 @@ INSTANTIATE_TEST_SUITE_P(Ads, Booster,
                                            BoosterCase{"Negative", "-4", 30}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Ads, TheFirstOfferShowsTheBoostedValueAndTheAdsMarkInsideTheEarnArea) {
+  AdsGame game(Scripted());
+  ASSERT_TRUE(game.Boot());
+  game.h.Play(16);  // a connectivity poll shows the offer
+  engine::GameObject* offer = game.h.Find("IncomeCanvas/ClickBooster/BoosterOff");
+  ASSERT_TRUE(offer && offer->activeInHierarchy());
+  // Level 1's boosted tap, before any level-up.
+  EXPECT_EQ(game.h.Component<ui::Text>("IncomeCanvas/ClickBooster/BoosterOff/ClickValueText")->text(), "$3.00 per tap");
+  EXPECT_TRUE(game.h.Find("IncomeCanvas/ClickBooster/BoosterOff/AdIcon"));
+  const engine::Rect area = game.h.Find("IncomeCanvas/EarnArea")->rectTransform()->WorldRect();
+  const engine::Rect tile = offer->rectTransform()->WorldRect();
+  EXPECT_TRUE(tile.x >= area.x && tile.xMax() <= area.xMax() && tile.y >= area.y && tile.yMax() <= area.yMax());
+}
+
 TEST(Ads, ATapLevelBoughtMidBoostPaysItsOwnBoostedValueUntilTheEnd) {
   AdsGame game(Scripted(), R"("click_boost_duration": 30)");
   ASSERT_TRUE(game.Boot());

@@ -200,6 +200,20 @@ INSTANTIATE_TEST_SUITE_P(
                                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(IAPController, TheBlockerSaysProcessingOnlyOnceTheStoreNoLongerAsks) {
+  StoreGame game({.purchaseAnswer = StoreAnswer::Ask, .deferredSeconds = 2});
+  ASSERT_TRUE(game.Boot());
+  game.Buy(kTickets15);
+  game.h.Frames(2);
+  ASSERT_TRUE(game.BlockerShown());
+  engine::GameObject* text = game.h.Find("PurchaseBlockerCanvas/Screen/Text");
+  ASSERT_TRUE(text);
+  EXPECT_FALSE(text->activeInHierarchy());  // the store's own sheet asks
+  ASSERT_TRUE(game.h.Click("StorePromptCanvas/Prompt/Sheet/ConfirmButton")) << game.h.LastError();
+  game.h.Frames(1);
+  EXPECT_TRUE(!game.BlockerShown() || text->activeInHierarchy());
+}
+
 TEST(IAPController, APurchaseBeforeTheProductsArriveIsRefusedAndLowersTheBlockerNextFrame) {
   StoreGame game({.productsFetchFails = true, .purchaseAnswer = StoreAnswer::Confirm});
   ASSERT_TRUE(game.Boot());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/money/money_movement.h"
 #include "core/signals/signal_bus.h"
 #include "core/signals/signal_names.h"
 #include "platform/ui/text.h"
@@ -60,9 +61,50 @@ TEST(Trophies, AKindFiredTwiceChangesOneCardSendsOneEventShowsOneToastAndIsSaved
   Trophy* card = handler->Card(TrophyType::BuyIsland);
   EXPECT_EQ(card->transform().parent()->gameObject().name(), "Reached");
   EXPECT_EQ(card->Date.size(), 10u);
-  EXPECT_EQ(h.Component<ui::Text>("TrophyToastCanvas/Top/Toast/Title")->text(), card->TitleText());
+  EXPECT_EQ(h.Component<ui::Text>("TrophyToastCanvas/Bottom/Toast/Title")->text(), card->TitleText());
   h.Play(5);
   EXPECT_FALSE(view->IsShowing());
+}
+
+// The controls a tap could reach under the toast once it rests, by name.
+std::vector<std::string> UnderTheToast(testsupport::GameHarness& h) {
+  h.Play(0.6);  // slid in
+  const engine::Rect toast = h.Find("TrophyToastCanvas/Bottom/Toast")->rectTransform()->WorldRect();
+  std::vector<std::string> covered;
+  for (const auto& [control, rect] : h.ReachableControls())
+    if (const engine::Rect shared = engine::Intersection(toast, rect); shared.width > 1 && shared.height > 1)
+      covered.push_back(control->gameObject().name());
+  return covered;
+}
+
+TEST(Trophies, TheToastRestsWhereItCoversNoControl) {
+  testsupport::GameHarness h;
+  ASSERT_TRUE(h.BootToMain());
+  auto* view = h.FindObjectOfType<Items::TrophyView>();
+  SignalBus<Services::MoneyMovementArgs>::Fire(
+      SignalNames::CHANGE_CURRENCY_VALUE,
+      Services::MoneyMovementCatalog::Immediate(1000, Services::MoneyMovementCatalog::TypeReward, "test_grant"));
+  // On the Income tab.
+  Reach(TrophyType::BuyIsland);
+  ASSERT_TRUE(view->IsShowing());
+  EXPECT_EQ(UnderTheToast(h), std::vector<std::string>{});
+  h.Play(5);
+  // On the screen of a salon just bought, which reaches two: each in turn.
+  ASSERT_TRUE(h.Click("TabBar/Dock/Panel/BusinessesTab")) << h.LastError();
+  ASSERT_TRUE(h.Click("BusinessesCanvas/StartBusinessButton")) << h.LastError();
+  ASSERT_TRUE(h.Click("BusinessCatalog/Scroll/Grid/Salon")) << h.LastError();
+  ASSERT_TRUE(h.Type("TypeSimpleScreen/Panel/NameField", "Curl Up")) << h.LastError();
+  ASSERT_TRUE(h.Click("TypeSimpleScreen/Panel/BuyButton")) << h.LastError();
+  ASSERT_TRUE(view->IsShowing());
+  EXPECT_EQ(UnderTheToast(h), std::vector<std::string>{});
+  h.Play(3);
+  EXPECT_EQ(UnderTheToast(h), std::vector<std::string>{});
+  // On the Businesses tab with the salon in its list.
+  h.Play(5);
+  ASSERT_TRUE(h.Click("StoreFabricSalonScreen/BackButton")) << h.LastError();
+  Reach(TrophyType::BuyCar);
+  ASSERT_TRUE(view->IsShowing());
+  EXPECT_EQ(UnderTheToast(h), std::vector<std::string>{});
 }
 
 TEST(Trophies, ReachedCardsSortNewestFirstAndAnUnparsableDateLast) {
