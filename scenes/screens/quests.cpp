@@ -209,12 +209,15 @@ engine::GameObject& MakeTrophyList(engine::GameObject& content, const std::strin
 }
 
 void BuildAchievements(MainSceneParts& parts) {
-  // The toast, above every screen and below the ads, in the notice band above the tab bar; it
-  // slides up from below the screen and keeps the taps on itself, so none reaches what it hides.
+  // The toast, above every screen and below the ads, in the notice band above the tab bar, which
+  // the tabs and the business screens leave free; it slides in from the left along the band, so
+  // it never crosses a control. Taps go through it: a dialog's lowest button may lie in the band,
+  // and the toast must not hold it up for seconds.
   ui::Canvas& toastCanvas = MakeCanvas(*parts.scene, "TrophyToastCanvas", kTrophyToastSortingOrder);
   // A point at the bottom's middle, so the toast's local positions do not follow the screen's size.
   engine::GameObject& bottom = MakeRect(toastCanvas.gameObject(), "Bottom", {{0.5f, 0}, {0, 0}, {0, 0}});
   ui::Image& toast = MakeImage(bottom, "Toast", {{0.5f, 0.5f}, {0, 0}, {960, kNoticeBandHeight}}, palette::PanelLight);
+  toast.raycastTarget = false;
   auto& view = toast.gameObject().AddComponent<Items::TrophyView>();
   view._icon = &MakeIcon(toast.gameObject(), "Icon", {{0, 0.5f}, {20, 0}, {64, 64}, {0, 0.5f}}, palette::Gold, "Icons/Trophy");
   MakeCaption(toast.gameObject(), "Header", {{0, 1}, {104, -4}, {830, 36}, {0, 1}}, "Trophies.Unlocked", 28,
@@ -223,7 +226,8 @@ void BuildAchievements(MainSceneParts& parts) {
                               palette::TextLight, ui::TextAnchor::MiddleLeft);
   view._titleText->bold = true;
   view._titleText->wrap = false;
-  view._outPoint = {0, -kNoticeBandHeight, 0};  // just below the screen
+  // Past the left edge of the widest screen, in the band.
+  view._outPoint = {-1400, kNoticeBandBottom + kNoticeBandHeight / 2, 0};
   view._endPoint = {0, kNoticeBandBottom + kNoticeBandHeight / 2, 0};  // resting in the band
   parts.installer._trophyView = &view;
 
