@@ -55,6 +55,9 @@ struct Game {
   std::optional<testsupport::GameHarness> h;
 
   Game() {
+    // With the offline cap on, a pending offline grant waits for the player instead of being
+    // paid at the next start.
+    std::ofstream(saves.Path() / "remote_config.json") << R"({"offline_income_limit_enabled": true})";
     testsupport::HarnessOptions options;
     options.saveDir = saves.Path().string();
     options.dataDir = data.Path();
