@@ -1,7 +1,5 @@
 #include "monetisation/ads/tickets_screen.h"
 
-#include "core/signals/signal_bus.h"
-#include "core/signals/signal_names.h"
 #include "economy/wallet/player_wallet.h"
 #include "monetisation/ads/ads_controller.h"
 #include "platform/base/strformat.h"
@@ -11,6 +9,7 @@ namespace Ads {
 
 void TicketsScreen::Construct(di::Container& c) {
   _wallet = c.TryResolve<PlayerWallet>();
+  _exchanges = Exchanges::ExchangeRunner::From(c);
   _adsController = c.TryResolve<AdsController>();
 }
 
@@ -31,12 +30,15 @@ void TicketsScreen::ShowAds() {
 }
 
 void TicketsScreen::SpendTicket() {
-  // The button is not interactable without tickets; a call from elsewhere spends nothing either.
-  if (!_wallet || _wallet->Tickets() <= 0) return;
-  SignalBusLogic::SignalBus<SignalBusLogic::SignalArgs<int>>::Fire(SignalBusLogic::SignalNames::CHANGE_TICKETS_COUNT,
-                                                                   SignalBusLogic::SignalArgs<int>(-1));
-  if (_adsController) _adsController->OnRewardedVideoSkippedWithTicket();
-  CloseScreen();
+  // The button is not interactable without tickets; a call from elsewhere spends nothing either
+  // (the runner refuses it). The ticket and the ad's reward it pays for are saved together.
+  _exchanges.Run({.Kind = "ticket_for_ad",
+                  .Tickets = -1,
+                  .Execute =
+                      [this] {
+                        if (_adsController) _adsController->OnRewardedVideoSkippedWithTicket();
+                      },
+                  .After = [this] { CloseScreen(); }});
 }
 
 }  // namespace Ads

@@ -4,6 +4,7 @@
 // ad. The ad controller activates and opens it; its two buttons are bound in the scene.
 #include <string>
 
+#include "economy/exchange/exchange.h"
 #include "platform/di/container.h"
 #include "platform/engine/object.h"
 #include "platform/ui/selectable.h"
@@ -34,6 +35,7 @@ class TicketsScreen : public engine::Behaviour, public di::IInjectable {
 
  private:
   PlayerWallet* _wallet = nullptr;
+  Exchanges::ExchangeRunner _exchanges;
   AdsController* _adsController = nullptr;
   std::string _pendingRewardedPlacement;
 };
