@@ -11,6 +11,7 @@
 
 #include "app/options.h"
 #include "app/script_runner.h"
+#include "frontend/desktop_notifications.h"
 #include "frontend/window.h"
 #include "host/game_host.h"
 #include "host/stop_signals.h"
@@ -91,7 +92,6 @@ int Play(const host::HostConfig& config, const app::Options& o, bool window) {
     frontend::WindowOptions w;
     w.runSeconds = o.runSeconds;
     w.frames = o.frames;
-    w.screenshotPath = o.screenshot;
     w.fast = o.fast;
     rc = frontend::RunWindow(host, w);
   } else {
@@ -129,11 +129,19 @@ int main(int argc, char** argv) {
     std::cout << "gildmoor " << GM_VERSION << '\n';
     return 0;
   }
-  const bool window = !o.headless && o.script.empty();
+  // A script or a screenshot is played headless and drawn offscreen: neither needs a display.
+  const bool window = !o.headless && o.script.empty() && o.screenshot.empty();
+  // A screenshot with no other limit is taken once the first second of play has settled the screen.
+  if (!o.screenshot.empty() && o.script.empty() && !o.runSeconds && !o.frames) o.runSeconds = 1;
+  if (std::string bad = app::CheckPaths(o); !bad.empty()) {
+    std::cerr << "gildmoor: " << bad << '\n';
+    return 2;
+  }
   if (window && !HasDisplay()) {
     std::cerr << "gildmoor: no display: set DISPLAY, or run with --headless\n";
     return 1;
   }
+  frontend::KeepDBusFromLaunchingABus();
   engine::Log::SetConsoleLevel(o.logLevel);
   host::InstallStopSignals();
 

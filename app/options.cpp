@@ -20,8 +20,9 @@ std::string UsageText() {
          "  --seed N               seed the random generator\n"
          "  --offline              report no internet connection\n"
          "  --log-level LEVEL      info, warning, error or none (console only; the log file gets all)\n"
-         "  --screenshot FILE.png  render offscreen, save the last frame as a PNG, then quit\n"
-         "  --script FILE          play the actions in FILE (implies --headless unless a window is asked for)\n";
+         "  --screenshot FILE.png  play headless, save the last frame drawn offscreen as a PNG, then quit\n"
+         "                         (after the first second of play unless a limit or a script is given)\n"
+         "  --script FILE          play the actions in FILE headless\n";
 }
 
 bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -81,6 +82,16 @@ bool ParseOptions(const std::vector<std::string>& args, Options& o, std::string&
     }
   }
   return true;
+}
+
+std::string CheckPaths(const Options& o) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!o.script.empty() && fs::exists(o.script, ec) && !fs::is_regular_file(o.script, ec))
+    return "--script needs a script file, and '" + o.script + "' is not one";
+  if (!o.saveDir.empty() && fs::exists(o.saveDir, ec) && !fs::is_directory(o.saveDir, ec))
+    return "--save-dir needs a folder, and '" + o.saveDir + "' is not one";
+  return "";
 }
 
 std::string DefaultSaveDir() {

@@ -28,6 +28,10 @@ struct Options {
 // Parses argv; on a bad argument returns false with a message naming it.
 bool ParseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
 std::string UsageText();
+// The paths of the options that exist but are of the wrong kind (a folder for the script, a file
+// for the save folder): the message naming the first, or empty. Missing paths are left to the
+// game (a save folder is made; a missing script is reported when read).
+std::string CheckPaths(const Options& o);
 std::string DefaultSaveDir();
 std::string DefaultDataDir(const std::string& argv0);
 

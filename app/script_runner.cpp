@@ -27,6 +27,8 @@ std::string_view NextWord(std::string_view& rest) {
 
 bool ParseScript(std::string_view source, std::vector<ScriptAction>& out, std::string& error) {
   out.clear();
+  // Editors on some desktops save UTF-8 with a byte-order mark.
+  if (source.starts_with("\xEF\xBB\xBF")) source.remove_prefix(3);
   int number = 0;
   while (!source.empty() || number == 0) {
     ++number;

@@ -18,10 +18,11 @@ function(gm_add_subdirectories dir)
   endforeach()
 endfunction()
 
-# gm_library(NAME SOURCES ... DEPS ...): a static library whose headers are included from the repo root.
+# gm_library(NAME SOURCES ... DEPS ...): a shared library whose headers are included from the repo
+# root. Shared, so that the game's code is linked once and not again into every test executable.
 function(gm_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  add_library(${name} SHARED ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
@@ -31,7 +32,14 @@ function(gm_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # At least three times the longest test's time on a quiet machine (about a minute, either build),
+  # with room for a busy or a smaller one.
+  if(GM_SANITIZE)
+    set(timeout 600)
+  else()
+    set(timeout 300)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout})
 endfunction()
 
 # Market prices are rounded to hundredths in single precision; a fused multiply-add would change

@@ -436,17 +436,9 @@ int WindowLoop::Run() {
       if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
     }
   }
-  int status = 0;
-  if (!options_.screenshotPath.empty() && host_.HasEngine()) {
-    std::string error;
-    if (!SavePng(sdl_, session_, host_.Engine(), width_, height_, options_.screenshotPath, error)) {
-      engine::Log::Error("The screenshot could not be saved: " + error);
-      status = 1;
-    }
-  }
   if (textInput_) SDL_StopTextInput();
   if (closed_) host_.Quit();
-  return status;
+  return 0;
 }
 
 bool WindowLoop::LimitReached() const {

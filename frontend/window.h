@@ -19,7 +19,6 @@ namespace frontend {
 struct WindowOptions {
   std::optional<double> runSeconds;  // stop after this much play time
   std::optional<int64_t> frames;     // stop after this many frames
-  std::string screenshotPath;        // when set, the last frame is saved there as a PNG
   bool fast = false;                 // every frame plays the host's fixed step, unpaced
   int width = 540;                   // initial window size in window units
   int height = 960;

@@ -58,6 +58,10 @@ void NotificationManager::Start() {
     _data.Date = text::FormatDate(today, kDatePattern);
     RequestNotificationPermission();
   }
+  // Reminders of a time when the game was closed would all show at once now; they are dropped.
+  if (const int missed = sdk::LocalNotifications::DropPast(LocalNow()))
+    engine::Log::Info("[Notifications] Reminders that fell due while the game was closed, dropped: " +
+                      std::to_string(missed));
   SetupAndroidChannels();
   ScheduleNotification();
   if (_toast) _toast->SetActive(false);
@@ -100,6 +104,8 @@ void NotificationManager::Update() {
     _toastLeft -= engine::Time::UnscaledDeltaTime();
     if (_toastLeft <= 0 && _toast) _toast->SetActive(false);
   }
+  // The desktop answers in its own time; what it refused shows here instead.
+  for (const sdk::LocalNotification& refused : sdk::LocalNotifications::TakeRefused()) ShowToast(refused);
   _sinceDueCheck += engine::Time::UnscaledDeltaTime();
   if (_sinceDueCheck < kDueCheckSeconds) return;
   _sinceDueCheck = 0;
@@ -107,14 +113,16 @@ void NotificationManager::Update() {
 }
 
 void NotificationManager::ShowDueReminders() {
-  for (const sdk::ScheduledNotification& due : sdk::LocalNotifications::TakeDue(LocalNow())) {
-    if (sdk::LocalNotifications::Display(due.notification)) continue;
-    if (!_toast) continue;
-    if (_toastTitle) _toastTitle->SetText(due.notification.title);
-    if (_toastText) _toastText->SetText(due.notification.text);
-    _toast->SetActive(true);
-    _toastLeft = _toastSeconds;
-  }
+  for (const sdk::ScheduledNotification& due : sdk::LocalNotifications::TakeDue(LocalNow()))
+    if (!sdk::LocalNotifications::Display(due.notification)) ShowToast(due.notification);
+}
+
+void NotificationManager::ShowToast(const sdk::LocalNotification& notification) {
+  if (!_toast) return;
+  if (_toastTitle) _toastTitle->SetText(notification.title);
+  if (_toastText) _toastText->SetText(notification.text);
+  _toast->SetActive(true);
+  _toastLeft = _toastSeconds;
 }
 
 void NotificationManager::Save() {

@@ -1,9 +1,10 @@
 #pragma once
 // Local reminders: the channel registered at every start, the permission asked at most once a
 // trusted day, six reminders over the next three days in the first launch after installation
-// (the one without a wallet save) and two more after its first pause. While the game runs, a
-// reminder whose time has come is shown through the desktop's notification service where one
-// answers, else as the in-game toast.
+// (the one without a wallet save) and two more after its first pause. Reminders whose time passed
+// while the game was closed are dropped at launch. While the game runs, a reminder whose time has
+// come is shown through the desktop's notification service where one takes it, else (also when
+// the service refuses it or does not answer in time) as the in-game toast.
 #include <optional>
 #include <string>
 
@@ -49,6 +50,7 @@ class NotificationManager : public engine::Behaviour, public di::IInjectable {
   void RequestNotificationPermission();
   void Schedule(const char* titleKey, const char* textKey, base::DateTime localFireTime);
   void ShowDueReminders();
+  void ShowToast(const sdk::LocalNotification& notification);
   void Save();
 
   Services::SaveDataService* _saveDataService = nullptr;

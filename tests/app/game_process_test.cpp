@@ -81,6 +81,14 @@ struct Game {
   }
 };
 
+// A window on `x`, drawn by SDL's own software renderer: Xvfb has no GPU to accelerate with.
+std::vector<EnvChange> WindowEnv(const testsupport::Xvfb& x) {
+  return {{"DISPLAY", x.Display()},
+          {"SDL_VIDEODRIVER", "x11"},
+          {"SDL_RENDER_DRIVER", "software"},
+          {"SDL_FRAMEBUFFER_ACCELERATION", "0"}};
+}
+
 // ---- Stop signals ---------------------------------------------------------------------------
 
 struct StopCase {
@@ -103,11 +111,7 @@ TEST_P(StopSignalTest, SavesAndExitsCleanly) {
   if (c.window) {
     x.emplace();
     if (x->Display().empty()) GTEST_SKIP() << "Xvfb could not be started";
-    // SDL's own software renderer: Xvfb has no GPU to accelerate with.
-    env = {{"DISPLAY", x->Display()},
-           {"SDL_VIDEODRIVER", "x11"},
-           {"SDL_RENDER_DRIVER", "software"},
-           {"SDL_FRAMEBUFFER_ACCELERATION", "0"}};
+    env = WindowEnv(*x);
   }
   std::vector<std::string> args = c.args;
   if (c.script) {
@@ -143,6 +147,60 @@ TEST(GameProcess, AWindowWithNoDisplayStopsWithOneLine) {
   EXPECT_EQ(game.Run({}, {}, &output), 1);
   EXPECT_EQ(output, "gildmoor: no display: set DISPLAY, or run with --headless\n");
   EXPECT_FALSE(game.Saved("LocalizationData")) << "the game must not have started";
+}
+
+TEST(GameProcess, AScreenshotIsDrawnOffscreenWithNoDisplay) {
+  Game game;
+  const std::string png = (game.saves.Path() / "shot.png").string();
+  std::string output;
+  EXPECT_EQ(game.Run({"--screenshot", png, "--log-level", "warning"}, {}, &output), 0) << output;
+  std::ifstream file(png, std::ios::binary);
+  char magic[4] = {};
+  file.read(magic, 4);
+  EXPECT_EQ(std::string(magic, 4), "\x89PNG") << output;
+  EXPECT_TRUE(game.Saved("LocalizationData")) << "the game played before it drew";
+}
+
+TEST(GameProcess, APathOfTheWrongKindStopsWithOneLineAndStatus2) {
+  Game game;
+  const std::filesystem::path folder = game.saves.Path() / "scripts";
+  const std::filesystem::path file = game.saves.Path() / "saves.txt";
+  std::filesystem::create_directory(folder);
+  std::ofstream(file) << "not a folder";
+  const struct {
+    std::vector<std::string> args;
+    std::string line;
+  } cases[] = {
+      {{"--script", folder.string()}, "gildmoor: --script needs a script file, and '" + folder.string() + "' is not one\n"},
+      {{"--headless", "--save-dir", file.string()},
+       "gildmoor: --save-dir needs a folder, and '" + file.string() + "' is not one\n"},
+  };
+  for (const auto& c : cases) {
+    std::string output;
+    EXPECT_EQ(game.Run(c.args, {}, &output), 2) << c.line;
+    EXPECT_EQ(output, c.line);
+  }
+  EXPECT_FALSE(game.Saved("LocalizationData")) << "the game must not have started";
+}
+
+// ---- No session bus -------------------------------------------------------------------------
+
+// Neither SDL's libdbus nor GLib starts a session bus of its own for the window, and reminders
+// go to the in-game toast.
+TEST(GameProcess, AWindowWithNoSessionBusStartsNone) {
+  Game game;
+  testsupport::Xvfb x;
+  if (x.Display().empty()) GTEST_SKIP() << "Xvfb could not be started";
+  const testsupport::TellTaleProgram launcher("dbus-launch");
+  testsupport::TempDir runtime;
+  std::vector<EnvChange> env = WindowEnv(x);
+  env.insert(env.end(), {{"DBUS_SESSION_BUS_ADDRESS", std::nullopt},
+                         {"XDG_RUNTIME_DIR", runtime.Path().string()},
+                         {"PATH", launcher.SearchPath()}});
+  std::string output;
+  EXPECT_EQ(game.Run({"--run-seconds", "1"}, env, &output), 0) << output;
+  EXPECT_FALSE(launcher.Ran());
+  EXPECT_NE(output.find("No session bus: reminders show in the game"), std::string::npos) << output;
 }
 
 // ---- --fast runs continue their clock -------------------------------------------------------

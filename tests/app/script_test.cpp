@@ -30,6 +30,15 @@ TEST(ScriptParse, AcceptsEveryActionAndComments) {
   EXPECT_EQ(actions[10].verb, "quit");
 }
 
+TEST(ScriptParse, AByteOrderMarkIsNotPartOfTheFirstAction) {
+  std::vector<app::ScriptAction> actions;
+  std::string error;
+  ASSERT_TRUE(app::ParseScript("\xEF\xBB\xBFwait 1\r\nquit\r\n", actions, error)) << error;
+  ASSERT_EQ(actions.size(), 2u);
+  EXPECT_EQ(actions[0].verb, "wait");
+  EXPECT_EQ(actions[1].verb, "quit");
+}
+
 TEST(ScriptParse, ErrorsNameTheLine) {
   struct Case {
     const char* script;

@@ -265,23 +265,45 @@ struct Screen {
   std::map<std::string, std::string> texts;
 };
 
-class GalleryLooks : public Looks, public ::testing::WithParamInterface<int> {
+// One gallery script (scripts/gallery/NAME.script, on a save folder seeded from
+// scripts/gallery/NAME/ when it exists) in one language.
+struct GalleryCase {
+  std::string script;
+  int language;
+};
+
+void PrintTo(const GalleryCase& c, std::ostream* os) { *os << c.script << " in language " << c.language; }
+
+std::filesystem::path GalleryFolder() { return std::filesystem::path(GM_SOURCE_DIR) / "scripts" / "gallery"; }
+
+// Every script of the gallery in every language the build checks. The sanitizer build checks
+// English alone: it looks for memory faults, which the layout of seven more languages does not
+// add to, and it would take as long again for each.
+std::vector<GalleryCase> GalleryCases() {
+  std::vector<std::string> scripts;
+  for (const auto& file : std::filesystem::directory_iterator(GalleryFolder()))
+    if (file.path().extension() == ".script") scripts.push_back(file.path().stem().string());
+  std::sort(scripts.begin(), scripts.end());
+#ifdef GM_LOOKS_ENGLISH_ONLY
+  constexpr int kLanguages = 1;
+#else
+  constexpr int kLanguages = 8;
+#endif
+  std::vector<GalleryCase> cases;
+  for (const std::string& script : scripts)
+    for (int language = 0; language < kLanguages; ++language) cases.push_back({script, language});
+  return cases;
+}
+
+class GalleryLooks : public Looks, public ::testing::WithParamInterface<GalleryCase> {
  protected:
-  // Plays the gallery's scripts (scripts/gallery/NAME.script, on a save folder seeded from
-  // scripts/gallery/NAME/ when it exists), each in a fresh game started in the language, looking
-  // at each screen.
-  std::map<std::string, Screen> Play(int languageId) {
-    const std::filesystem::path gallery = std::filesystem::path(GM_SOURCE_DIR) / "scripts" / "gallery";
-    std::vector<std::filesystem::path> scripts;
-    for (const auto& file : std::filesystem::directory_iterator(gallery))
-      if (file.path().extension() == ".script") scripts.push_back(file.path());
-    std::sort(scripts.begin(), scripts.end());
-    std::map<std::string, Screen> screens;
-    for (const std::filesystem::path& script : scripts) {
-      const std::filesystem::path seed = gallery / script.stem();
-      screens.merge(Play(languageId, script.string(), std::filesystem::is_directory(seed) ? seed.string() : ""));
-      sdk::App::Reset();  // a seed's remote values stay for the process otherwise
-    }
+  // Plays the script in a fresh game started in the language, looking at each screen.
+  std::map<std::string, Screen> Play(const std::string& name, int languageId) {
+    const std::filesystem::path seed = GalleryFolder() / name;
+    std::map<std::string, Screen> screens =
+        Play(languageId, (GalleryFolder() / (name + ".script")).string(),
+             std::filesystem::is_directory(seed) ? seed.string() : "");
+    sdk::App::Reset();  // a seed's remote values stay for the process otherwise
     return screens;
   }
   std::map<std::string, Screen> Play(int languageId, const std::string& script, const std::string& seed) {
@@ -484,14 +506,14 @@ std::string Lines(const std::vector<std::string>& lines) {
 }
 
 TEST_P(GalleryLooks, EveryScreenHasArtReadsFitsAndSpeaksItsLanguage) {
-  const int id = GetParam();
+  const auto& [script, id] = GetParam();
   const std::string language = Game::Localization::LocalizationHelper::GetLanguageById(id);
-  const std::map<std::string, Screen> screens = Play(id);
-  EXPECT_GE(screens.size(), 20u);
+  const std::map<std::string, Screen> screens = Play(script, id);
+  EXPECT_FALSE(screens.empty()) << script << " took no screenshot";
   if (id != 0) {
     // The English game played the same way, for comparison.
     const std::vector<std::string> sprites = found.sprites, fit = found.fit, contrast = found.contrast;
-    const std::map<std::string, Screen> english = Play(0);
+    const std::map<std::string, Screen> english = Play(script, 0);
     found.sprites = sprites;
     found.fit = fit;
     found.contrast = contrast;
@@ -503,10 +525,9 @@ TEST_P(GalleryLooks, EveryScreenHasArtReadsFitsAndSpeaksItsLanguage) {
   EXPECT_TRUE(found.english.empty()) << "English left in " << language << ":" << Lines(found.english);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GalleryLooks, ::testing::Range(0, 8), [](const auto& info) {
-  std::string name = Game::Localization::LocalizationHelper::GetLanguageById(info.param);
-  name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }),
-             name.end());
+INSTANTIATE_TEST_SUITE_P(Gallery, GalleryLooks, ::testing::ValuesIn(GalleryCases()), [](const auto& info) {
+  std::string name = info.param.script + "_" + Game::Localization::LocalizationHelper::GetLanguageById(info.param.language);
+  std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   return name;
 });
 

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 extern char** environ;
 
@@ -73,6 +75,16 @@ ScopedEnv::~ScopedEnv() {
   else
     unsetenv(name_);
 }
+
+TellTaleProgram::TellTaleProgram(const std::string& name) {
+  const std::filesystem::path program = dir_.Path() / name;
+  std::ofstream(program) << "#!/bin/sh\ntouch '" << (dir_.Path() / "ran").string() << "'\nexit 1\n";
+  std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+}
+
+std::string TellTaleProgram::SearchPath() const { return dir_.Path().string() + ":/usr/bin:/bin"; }
+
+bool TellTaleProgram::Ran() const { return std::filesystem::exists(dir_.Path() / "ran"); }
 
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& args,
                            const std::vector<EnvChange>& env) {

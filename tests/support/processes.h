@@ -1,7 +1,8 @@
 #pragma once
 // Other processes for tests: an X server of the test's own, the environment changed for a
-// scope, and a program (such as the game's own binary) run with its arguments and environment,
-// its output read as it comes and signals sent to it.
+// scope, a stand-in that tells whether a program was started, and a program (such as the game's
+// own binary) run with its arguments and environment, its output read as it comes and signals
+// sent to it.
 #include <sys/types.h>
 
 #include <optional>
@@ -9,6 +10,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "tests/support/harness.h"
 
 namespace testsupport {
 
@@ -39,6 +42,18 @@ class ScopedEnv {
  private:
   const char* name_;
   std::optional<std::string> old_;
+};
+
+// A stand-in for the program `name`, in a folder of its own, that only leaves a mark when it runs:
+// with SearchPath() as PATH, whether anything started the program.
+class TellTaleProgram {
+ public:
+  explicit TellTaleProgram(const std::string& name);
+  std::string SearchPath() const;  // its folder, then the system's
+  bool Ran() const;
+
+ private:
+  TempDir dir_;
 };
 
 // A variable to set for a child process over this process's environment; no value removes it.

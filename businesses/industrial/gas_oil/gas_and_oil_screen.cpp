@@ -319,17 +319,23 @@ void GasAndOilScreen::SelectWellType(int index) {
 }
 
 std::string GasAndOilScreen::CleanWellCount(std::string_view text) {
+  // A leading minus stays, so that the field shows a count that builds nothing as typed.
+  const bool negative = text.find_first_not_of(" \t") != std::string_view::npos &&
+                        text[text.find_first_not_of(" \t")] == '-';
   std::string digits;
   for (const char c : text)
     if (c >= '0' && c <= '9') digits.push_back(c);
-  if (digits.size() <= 3) return digits;
-  // Past three digits the number is at least 1000 unless it starts with zeros.
-  const size_t firstNonZero = digits.find_first_not_of('0');
-  const bool atLeastThousand = firstNonZero != std::string::npos && digits.size() - firstNonZero > 3;
-  return atLeastThousand ? std::string("999") : digits.substr(0, 3);
+  if (digits.size() > 3) {
+    // Past three digits the number is at least 1000 unless it starts with zeros.
+    const size_t firstNonZero = digits.find_first_not_of('0');
+    const bool atLeastThousand = firstNonZero != std::string::npos && digits.size() - firstNonZero > 3;
+    digits = atLeastThousand ? std::string("999") : digits.substr(0, 3);
+  }
+  return negative ? "-" + digits : digits;
 }
 
 int GasAndOilScreen::WellCount() const {
+  if (_inputValue.starts_with('-')) return -1;
   if (_inputValue.empty()) return 0;
   return std::clamp(std::stoi(_inputValue), 0, MyGasAndOilCompany::kMaxWellsPerPurchase);
 }
@@ -346,7 +352,7 @@ void GasAndOilScreen::UpdateTotals() {
   if (!company || !_isWellSelected) return;
   const WellType type = company->_selectedWellType;
   const MyGasAndOilCompany::WellOffer well = company->Well(type);
-  const auto count = static_cast<float>(WellCount());
+  const auto count = static_cast<float>(std::max(0, WellCount()));
   _totalWeelsCost = well.cost * count;
   SetText(_wellsTotalPriceText, Money(_totalWeelsCost));
   SetText(_wellsTotalProductionText, loc::GetText(ProductionKey(type), Amount(well.production * count)));
@@ -356,7 +362,8 @@ void GasAndOilScreen::UpdateTotals() {
 void GasAndOilScreen::CheckBuildButton() {
   const MyGasAndOilCompany* company = CurrentCompany();
   if (_buildButton)
-    _buildButton->SetInteractable(company && _isWellSelected && company->CheckCanBuyWells(_totalWeelsCost));
+    _buildButton->SetInteractable(company && _isWellSelected && WellCount() >= 0 &&
+                                  company->CheckCanBuyWells(_totalWeelsCost));
 }
 
 void GasAndOilScreen::FillMaxWells() {

@@ -86,9 +86,10 @@ class GasAndOilScreen : public engine::Behaviour, public di::IInjectable {
   void OnAdComplete();
   void OnAdCompleteIncreaseIncome();
 
-  // The count's text reduced to its digits, at most three ("999" for a longer one of 1000 or more).
+  // The count's text reduced to its digits, at most three ("999" for a longer one of 1000 or more),
+  // after the leading minus if it had one.
   static std::string CleanWellCount(std::string_view text);
-  // The count of the cleaned text: 0 when empty, at most 999.
+  // The count of the cleaned text: 0 when empty, at most 999; -1 with a minus, which builds nothing.
   int WellCount() const;
 
   Companies::MyGasAndOilCompany* CurrentCompany() const { return _currentCompany.get(); }

@@ -146,6 +146,21 @@ PermissionRequest LocalNotifications::RequestPermission() {
 
 std::vector<ScheduledNotification> LocalNotifications::Scheduled() { return ReadSchedule(SchedulePath()); }
 
+int LocalNotifications::DropPast(base::DateTime localNow) {
+  const std::filesystem::path path = SchedulePath();
+  std::vector<ScheduledNotification> entries = ReadSchedule(path);
+  int missed = 0;
+  const auto past = [&](const ScheduledNotification& e) {
+    if (e.notification.fireTime >= localNow) return false;
+    missed += !e.delivered;
+    return true;
+  };
+  const size_t before = entries.size();
+  std::erase_if(entries, past);
+  if (entries.size() != before) WriteSchedule(path, entries);
+  return missed;
+}
+
 std::vector<ScheduledNotification> LocalNotifications::TakeDue(base::DateTime localNow) {
   const std::filesystem::path path = SchedulePath();
   std::vector<ScheduledNotification> entries = ReadSchedule(path);
@@ -163,7 +178,12 @@ void LocalNotifications::SetDisplay(std::shared_ptr<INotificationDisplay> displa
 
 bool LocalNotifications::Display(const LocalNotification& n) {
   const auto& display = DisplayService();
-  return display && display->Show(n.title, n.text);
+  return display && display->Show(n);
+}
+
+std::vector<LocalNotification> LocalNotifications::TakeRefused() {
+  const auto& display = DisplayService();
+  return display ? display->TakeRefused() : std::vector<LocalNotification>{};
 }
 
 }  // namespace sdk

@@ -3,10 +3,11 @@
 // the permission request. The desktop has no such service, so the schedule is kept in
 // "notifications.json" in the save folder (each entry with its fire time on the device's local
 // clock and whether it was delivered) and every request is logged as a JSON line in
-// "notifications_log.jsonl". While the game runs, TakeDue hands over the entries whose time has
-// come, once each; Display shows one through the desktop's notification service when the window
-// has set one (headless runs never do) and says whether it answered. The permission is granted
-// on the frame after the request. Main thread only.
+// "notifications_log.jsonl". At launch DropPast removes the entries whose time passed while the
+// game was closed; while it runs, TakeDue hands over the entries whose time has come, once each.
+// Display hands one to the desktop's notification service when the window has set one (headless
+// runs never do); the service answers later, and what it refused or left unanswered comes back
+// from TakeRefused. The permission is granted on the frame after the request. Main thread only.
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,12 +44,14 @@ class PermissionRequest {
   int64_t frame_;
 };
 
-// The desktop's notification service, set by the window.
+// The desktop's notification service, set by the window. Show must not wait for the service.
 class INotificationDisplay {
  public:
   virtual ~INotificationDisplay() = default;
-  // False when the service did not take it.
-  virtual bool Show(const std::string& title, const std::string& text) = 0;
+  // False when the notification can't be handed over at all.
+  virtual bool Show(const LocalNotification& notification) = 0;
+  // The notifications shown that the service has since refused or not answered in time, once each.
+  virtual std::vector<LocalNotification> TakeRefused() = 0;
 };
 
 struct LocalNotifications {
@@ -58,11 +61,17 @@ struct LocalNotifications {
 
   // The schedule in the save folder; empty when there is none or it can't be read.
   static std::vector<ScheduledNotification> Scheduled();
+  // Removes the entries whose time is before `localNow`, delivered or not; returns how many of
+  // them were never delivered.
+  static int DropPast(base::DateTime localNow);
   // The entries due at `localNow` not yet delivered, marked delivered in the file.
   static std::vector<ScheduledNotification> TakeDue(base::DateTime localNow);
 
   static void SetDisplay(std::shared_ptr<INotificationDisplay> display);
+  // False when no display is set or it could not take the notification.
   static bool Display(const LocalNotification& notification);
+  // What the display took but then could not show; empty without a display.
+  static std::vector<LocalNotification> TakeRefused();
 };
 
 }  // namespace sdk

@@ -42,7 +42,8 @@ TEST(GasOilWellCount, TheTypedCountKeepsItsDigitsUpToThree) {
     const char* typed;
     const char* kept;
   } cases[] = {{"1a2", "12"},   {"1500", "999"}, {"12a34", "999"}, {"0123", "012"}, {"", ""},
-               {"abc", ""},     {"999", "999"},  {"0000", "000"},  {"-7", "7"},     {"00001", "000"}};
+               {"abc", ""},     {"999", "999"},  {"0000", "000"},  {"-7", "-7"},    {"00001", "000"},
+               {" -1a5", "-15"}, {"-", "-"},     {"1-2", "12"}};
   for (const auto& c : cases) EXPECT_EQ(GasAndOilScreen::CleanWellCount(c.typed), c.kept) << c.typed;
 }
 
@@ -155,7 +156,8 @@ TEST_F(GasOil, TheBuildButtonFollowsWhatTheWalletPays) {
     double balance;
     const char* count;
     bool enabled;
-  } cases[] = {{0, "0", true}, {0, "1", false}, {4000, "1", true}, {7999, "2", false}, {8000, "2", true}};
+  } cases[] = {{0, "0", true},         {0, "1", false},   {4000, "1", true},
+               {7999, "2", false},     {8000, "2", true}, {1e9, "-5", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.count);
     MyGasAndOilCompany& business = Buy(nullptr, c.balance);

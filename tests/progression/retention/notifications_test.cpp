@@ -1,10 +1,16 @@
 // The reminders through the real main scene: the permission asked once per trusted day, six
-// reminders in the first launch only and two at its first pause, kept in the stand-in's schedule.
+// reminders in the first launch only and two at its first pause, kept in the stand-in's schedule;
+// those due while the game was closed dropped at launch, and the toast for what the desktop's
+// service does not take.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/sdk/notifications/local_notifications.h"
 #include "platform/text/date_format.h"
@@ -21,9 +27,35 @@ int PermissionRequests(const testsupport::GameHarness& h) {
   return count;
 }
 
+// A desktop service that takes, refuses at once, or refuses later (when the test says) what it
+// is shown.
+class FakeDisplay : public sdk::INotificationDisplay {
+ public:
+  enum class Answer { Take, Refuse, RefuseLater };
+  explicit FakeDisplay(Answer answer) : answer_(answer) {}
+  bool Show(const sdk::LocalNotification& n) override {
+    shown.push_back(n);
+    if (answer_ == Answer::RefuseLater) unanswered_.push_back(n);
+    return answer_ != Answer::Refuse;
+  }
+  std::vector<sdk::LocalNotification> TakeRefused() override { return std::exchange(refused_, {}); }
+  void RefuseUnanswered() { refused_ = std::exchange(unanswered_, {}); }
+  std::vector<sdk::LocalNotification> shown;
+
+ private:
+  Answer answer_;
+  std::vector<sdk::LocalNotification> unanswered_, refused_;
+};
+
 class Reminders : public ::testing::Test {
  protected:
   void SetUp() override { setenv("TZ", "UTC", 1); }
+  void TearDown() override { sdk::LocalNotifications::SetDisplay(nullptr); }
+  std::shared_ptr<FakeDisplay> SetDisplay(FakeDisplay::Answer answer) {
+    auto display = std::make_shared<FakeDisplay>(answer);
+    sdk::LocalNotifications::SetDisplay(display);
+    return display;
+  }
 };
 
 TEST_F(Reminders, SixInTheFirstLaunchTwoAtItsFirstPauseNoneLater) {
@@ -92,5 +124,71 @@ TEST_F(Reminders, ADueReminderShowsAsTheToastWithoutADesktopService) {
   h.Play(10);
   EXPECT_FALSE(h.Find("ReminderToastCanvas/Toast")->activeSelf());
 }
+
+TEST_F(Reminders, ThoseDueWhileTheGameWasClosedAreDroppedAtLaunchUnshown) {
+  testsupport::GameHarness h;  // 2026-03-02 09:00: six reminders from 03-03 12:00 to 03-05 18:00
+  ASSERT_TRUE(h.BootToMain());
+  h.AdvanceClock(27 * 3600);  // 03-03 12:00: the first one shows while the game runs
+  h.Play(2);
+  ASSERT_TRUE(sdk::LocalNotifications::Scheduled()[0].delivered);
+  h.Pause();  // the first pause adds two for an hour and two hours on
+  h.Quit();
+  h.AdvanceClock(31 * 3600);  // 03-04 19:00
+  const auto display = SetDisplay(FakeDisplay::Answer::Take);
+  ASSERT_TRUE(h.Restart());
+  h.Play(3);
+
+  const auto scheduled = sdk::LocalNotifications::Scheduled();
+  ASSERT_EQ(scheduled.size(), 2u);
+  EXPECT_EQ(scheduled[0].notification.fireTime, base::DateTime::FromCivil(2026, 3, 5, 12, 0, 0));
+  EXPECT_EQ(scheduled[1].notification.fireTime, base::DateTime::FromCivil(2026, 3, 5, 18, 0, 0));
+  EXPECT_FALSE(scheduled[0].delivered || scheduled[1].delivered);
+  EXPECT_TRUE(display->shown.empty());
+  EXPECT_FALSE(h.Find("ReminderToastCanvas/Toast")->activeSelf());
+  EXPECT_EQ(h.Logs().Count("fell due while the game was closed"), 1u);
+  EXPECT_TRUE(h.Logs().Contains(engine::LogLevel::Info, "fell due while the game was closed, dropped: 5"));
+
+  h.AdvanceClock(17 * 3600);  // 03-05 12:00: still shown while the game runs
+  h.Play(2);
+  EXPECT_EQ(display->shown.size(), 1u);
+}
+
+// What the desktop's service takes shows there only; what it refuses, at once or later, shows as
+// the toast.
+struct DesktopAnswerCase {
+  const char* name;
+  FakeDisplay::Answer answer;
+  bool toastAtOnce, toastOnceRefused;
+};
+
+void PrintTo(const DesktopAnswerCase& c, std::ostream* os) { *os << c.name; }
+
+class RemindersDesktopAnswer : public Reminders, public ::testing::WithParamInterface<DesktopAnswerCase> {};
+
+TEST_P(RemindersDesktopAnswer, TheToastShowsWhatTheDesktopRefused) {
+  const auto display = SetDisplay(GetParam().answer);
+  testsupport::GameHarness h;
+  ASSERT_TRUE(h.BootToMain());
+  h.AdvanceClock(27 * 3600);  // past tomorrow 12:00
+  h.Play(2);
+  ASSERT_EQ(display->shown.size(), 1u);
+  EXPECT_EQ(display->shown[0].smallIcon, Notifications::NotificationManager::SMALL_ICON_NAME);
+  EXPECT_EQ(display->shown[0].largeIcon, Notifications::NotificationManager::BIG_ICON_NAME);
+  EXPECT_EQ(h.Find("ReminderToastCanvas/Toast")->activeSelf(), GetParam().toastAtOnce);
+
+  display->RefuseUnanswered();
+  h.Frames(2);
+  EXPECT_EQ(h.Find("ReminderToastCanvas/Toast")->activeSelf(), GetParam().toastOnceRefused);
+  if (GetParam().toastOnceRefused) {
+    EXPECT_EQ(h.Component<ui::Text>("ReminderToastCanvas/Toast/Title")->text(), "Lunch break, boss?");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RemindersDesktopAnswer,
+                         ::testing::Values(DesktopAnswerCase{"Taken", FakeDisplay::Answer::Take, false, false},
+                                           DesktopAnswerCase{"RefusedAtOnce", FakeDisplay::Answer::Refuse, true, true},
+                                           DesktopAnswerCase{"RefusedLater", FakeDisplay::Answer::RefuseLater, false,
+                                                             true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
