@@ -1,11 +1,37 @@
 #include "monetisation/ads/tickets_screen.h"
 
+#include <vector>
+
+#include "economy/income/auto_clicker.h"
+#include "economy/income/income.h"
 #include "economy/wallet/player_wallet.h"
 #include "monetisation/ads/ads_controller.h"
+#include "monetisation/ads/reward_ads.h"
 #include "platform/base/strformat.h"
+#include "platform/engine/scene.h"
 #include "platform/localization/localization.h"
 
 namespace Ads {
+
+namespace {
+
+// The crash-step scenario: a ticket spent on the rewarded auto-clicker's ad, whose reward is the
+// auto-clicker's time.
+[[maybe_unused]] const bool kRegistered = Exchanges::ExchangeKinds::Register(
+    {"ticket_for_ad",
+     [](Exchanges::ExchangeBed& bed) {
+       PlayerWallet& wallet = bed.Container.Resolve<PlayerWallet>();
+       wallet.ChangeTickets(1);
+       wallet.Save();
+       engine::GameObject* offer = bed.Scene.FindObjectOfType<Income>(true)->_adRewardAutoclickerButton.get();
+       bed.Scene.FindObjectOfType<RewardAds>(true)->ShowRewardedAd(*offer->GetComponent<ui::Button>());
+     },
+     [](Exchanges::ExchangeBed& bed) { bed.Scene.FindObjectOfType<TicketsScreen>(true)->SpendTicket(); },
+     [](Exchanges::ExchangeBed& bed) {
+       return std::vector<bool>{bed.Scene.FindObjectOfType<AutoClicker>(true)->TimeLeft() > 0};
+     }});
+
+}  // namespace
 
 void TicketsScreen::Construct(di::Container& c) {
   _wallet = c.TryResolve<PlayerWallet>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "core/analytics/analytic_event_names.h"
 #include "core/analytics/analytic_events_service.h"
@@ -12,11 +13,13 @@
 #include "core/time/session_service.h"
 #include "core/tutorial/tutorial_data.h"
 #include "economy/exchange/exchange.h"
+#include "economy/income/auto_clicker.h"
 #include "economy/income/income.h"
 #include "economy/wallet/player_wallet.h"
 #include "economy/wallet/wallet_save.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene.h"
 #include "platform/ui/scroll_rect.h"
 
 namespace Tutorial {
@@ -46,6 +49,26 @@ const char* HelpName(int tutorial) {
     default: return "none";
   }
 }
+
+// The crash-step scenarios: the step that pays the bonus, and the one that gives the free
+// auto-clicker, tapped.
+bool RegisterGrant(const char* kind, int step, bool givesAutoclicker) {
+  const auto controllerIn = [](Exchanges::ExchangeBed& bed) -> TutorialController& {
+    return *bed.Scene.FindObjectOfType<TutorialController>(true);
+  };
+  return Exchanges::ExchangeKinds::Register(
+      {kind, [=](Exchanges::ExchangeBed& bed) { controllerIn(bed).SetTutorialStep(step); },
+       [=](Exchanges::ExchangeBed& bed) { controllerIn(bed).OnClick(); },
+       [=](Exchanges::ExchangeBed& bed) {
+         const auto data = SaveWrappers::LoadTutorialData(bed.Container.Resolve<Services::SaveDataService>());
+         std::vector<bool> parts{data && data->TutorialStep > step};
+         if (givesAutoclicker) parts.push_back(bed.Scene.FindObjectOfType<AutoClicker>(true)->TimeLeft() > 0);
+         return parts;
+       }});
+}
+
+[[maybe_unused]] const bool kRegistered =
+    RegisterGrant("tutorial_bonus", 3, false) && RegisterGrant("tutorial_free_autoclicker", 8, true);
 
 }  // namespace
 

@@ -56,8 +56,9 @@ struct Game {
 
   Game() {
     // With the offline cap on, a pending offline grant waits for the player instead of being
-    // paid at the next start.
-    std::ofstream(saves.Path() / "remote_config.json") << R"({"offline_income_limit_enabled": true})";
+    // paid at the next start; with the tutorial on, its grants can be tapped.
+    std::ofstream(saves.Path() / "remote_config.json")
+        << R"({"offline_income_limit_enabled": true, "is_tutorial_enabled": true})";
     testsupport::HarnessOptions options;
     options.saveDir = saves.Path().string();
     options.dataDir = data.Path();
