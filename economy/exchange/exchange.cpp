@@ -10,12 +10,18 @@
 
 namespace Exchanges {
 
+namespace {
+bool MovesWallet(const Exchange& exchange) {
+  return !exchange.Money.empty() || exchange.Tickets != 0 || exchange.Plain != 0;
+}
+}  // namespace
+
 ExchangeRunner ExchangeRunner::From(di::Container& container) {
   return ExchangeRunner(container.TryResolve<Services::SaveDataService>(), container.TryResolve<PlayerWallet>());
 }
 
 Verdict ExchangeRunner::Query(const Exchange& exchange) const {
-  if (!exchange.Money.empty() || exchange.Tickets != 0) {
+  if (MovesWallet(exchange)) {
     if (!_wallet) return Verdict::No(Refusal::State, "no wallet");
     double price = 0;
     for (const Services::MoneyMovementArgs& movement : exchange.Money) price -= std::min(0.0, movement.Value);
@@ -34,8 +40,9 @@ Verdict ExchangeRunner::Run(const Exchange& exchange) const {
     if (_saveData) together.emplace(*_saveData);
     for (const Services::MoneyMovementArgs& movement : exchange.Money) _wallet->Pay(movement);
     if (exchange.Tickets != 0) _wallet->ChangeTickets(exchange.Tickets);
+    if (exchange.Plain != 0) _wallet->PayPlain(exchange.Plain);
     if (exchange.Execute) exchange.Execute();
-    if (_wallet && (!exchange.Money.empty() || exchange.Tickets != 0)) _wallet->Save();
+    if (MovesWallet(exchange)) _wallet->Save();
     if (exchange.Save) exchange.Save();
   }
   if (exchange.After) exchange.After();

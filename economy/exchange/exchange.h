@@ -3,7 +3,7 @@
 // in the same order:
 //   query   can it happen? If not, why (funds, supply, holding, limits, state); nothing moves.
 //   scope   one TogetherScope of the save service is opened;
-//   pay     its money and tickets move through the wallet's one path (Pay, ChangeTickets);
+//   pay     its money and tickets move through the wallet's one path (Pay, ChangeTickets, PayPlain);
 //   execute the goods are granted or taken and the record is written (claim, journal, id);
 //   save    the wallet, every holder it changed and its record are saved;
 //   commit  the scope ends: the next start finds all of these files or none of them;
@@ -52,6 +52,7 @@ struct Exchange {
   // What it costs (a movement whose Value is minus the price) or pays, in order.
   std::vector<Services::MoneyMovementArgs> Money;
   int Tickets = 0;  // ad-skip tickets paid (below 0) or granted
+  double Plain = 0;  // a debug amount moved without a movement or analytics (the cheats)
   // The checks of the goods themselves (supply, holding, limits, state); none: always allowed.
   std::function<Verdict()> Query;
   // Grants or takes the goods and writes the record; fires the signals whose handlers grant.
@@ -80,10 +81,12 @@ class ExchangeRunner {
   PlayerWallet* _wallet;
 };
 
-// Where a scenario plays: the main scene and its container, in the game a test booted.
+// Where a scenario plays: the main scene and its container, in the game a test booted, and a way
+// to let frames pass (for what arrives a few frames later).
 struct ExchangeBed {
   di::Container& Container;
   engine::Scene& Scene;
+  std::function<void(int frames)> Frames;
 };
 
 // How the crash-step test plays one kind. Prepare brings the game to where it can happen (money

@@ -243,6 +243,10 @@ bool PlayerWallet::Pay(const MoneyMovementArgs& movement) {
   return true;
 }
 
+void PlayerWallet::PayPlain(double amount) {
+  SignalBus<SignalArgs<double>>::Fire(SignalNames::CHANGE_CURRENCY_VALUE_PLAIN, SignalArgs<double>(amount));
+}
+
 void PlayerWallet::ChangeTickets(int delta) {
   SignalBus<SignalArgs<int>>::Fire(SignalNames::CHANGE_TICKETS_COUNT, SignalArgs<int>(delta));
 }

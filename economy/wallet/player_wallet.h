@@ -87,6 +87,8 @@ class PlayerWallet : public engine::Behaviour, public di::IInjectable {
   bool Pay(const Services::MoneyMovementArgs& movement);
   // Adds (or, below 0, takes) ad-skip tickets on "ChangeTicketsCount".
   void ChangeTickets(int delta);
+  // Moves a plain amount, with no movement and no analytics: the debug cheats' path.
+  void PayPlain(double amount);
 
   // The quest reward of a transaction, paid once: money as a "reward" movement (not reported to
   // quests as earned money) and its tickets, then saved with the id, in the save of whatever

@@ -20,6 +20,7 @@
 #include "platform/di/context.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/resources.h"
+#include "platform/sdk/store/store_settings.h"
 #include "tests/support/harness.h"
 #include "tests/support/udp_peer.h"
 
@@ -30,7 +31,7 @@ namespace fs = std::filesystem;
 // The network's time is the harness's start.
 inline constexpr int64_t kNtpEraOffset = 2'208'988'800;
 
-// The game's data with the time server on the loopback port.
+// The game's data with the time server on the loopback port, and the cheats (exchanges too) on.
 class TimeData {
  public:
   explicit TimeData(uint16_t port) {
@@ -38,6 +39,8 @@ class TimeData {
     std::ofstream(dir_.Path() / "resources/Configs/TimeServiceConfig.json")
         << R"({"Server":"127.0.0.1","Port":)" << port
         << R"(,"RealTimeRecieveTimeOutSeconds":5,"GetRealTimeTimeoutSeconds":1})";
+    std::ofstream(dir_.Path() / "resources/Configs/CheatSettings.json")
+        << R"({"CheatsEnabled": true, "AccessCode": "6293", "MaxCodeAttempts": 5})";
   }
   std::string Path() const { return dir_.Path().string(); }
 
@@ -62,6 +65,7 @@ struct Game {
     testsupport::HarnessOptions options;
     options.saveDir = saves.Path().string();
     options.dataDir = data.Path();
+    options.storeSettings = sdk::StoreSettings{.purchaseAnswer = sdk::StoreAnswer::Confirm};
     h.emplace(std::move(options));
     EXPECT_TRUE(h->BootToMain());
     engine::Resources::ClearCache();  // the next game's data folder is read afresh
@@ -69,7 +73,10 @@ struct Game {
   }
 
   di::Container& container() { return *h->FindObjectOfType<di::SceneContext>()->Container(); }
-  Exchanges::ExchangeBed bed() { return {container(), *h->FindObjectOfType<di::SceneContext>()->gameObject().scene()}; }
+  Exchanges::ExchangeBed bed() {
+    return {container(), *h->FindObjectOfType<di::SceneContext>()->gameObject().scene(),
+            [this](int frames) { h->Frames(frames); }};
+  }
   PlayerWallet& wallet() { return *h->FindObjectOfType<PlayerWallet>(); }
   Services::SaveDataService& save() { return container().Resolve<Services::SaveDataService>(); }
   void Credit(double amount) {
