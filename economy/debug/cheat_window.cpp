@@ -1,11 +1,14 @@
 #include "economy/debug/cheat_window.h"
 
+#include <vector>
+
 #include "core/format/format_utility.h"
 #include "core/signals/signal_names.h"
 #include "economy/wallet/player_wallet.h"
 #include "platform/base/strformat.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene.h"
 #include "platform/ui/event_system.h"
 
 namespace GameDebug {
@@ -15,6 +18,26 @@ using SignalBusLogic::SignalBus;
 namespace SignalNames = SignalBusLogic::SignalNames;
 
 namespace {
+
+// The crash-step scenarios: the money cheat and the ticket cheat, pressed.
+template <class Cheat>
+bool RegisterCheat(const char* kind, void (Cheat::*press)(), bool (*paid)(const PlayerWallet&, const Cheat&)) {
+  return Exchanges::ExchangeKinds::Register(
+      {kind, [](Exchanges::ExchangeBed&) {},
+       [press](Exchanges::ExchangeBed& bed) { (bed.Scene.FindObjectOfType<Cheat>(true)->*press)(); },
+       [paid](Exchanges::ExchangeBed& bed) {
+         return std::vector<bool>{
+             paid(bed.Container.Resolve<PlayerWallet>(), *bed.Scene.FindObjectOfType<Cheat>(true))};
+       }});
+}
+
+[[maybe_unused]] const bool kRegistered =
+    RegisterCheat<Cheats>(
+        "cheat_money", &Cheats::Midasidjas,
+        [](const PlayerWallet& wallet, const Cheats& cheat) { return wallet.BalanceValue() >= cheat._cheatMoney; }) &&
+    RegisterCheat<TicketsCheat>(
+        "cheat_tickets", &TicketsCheat::AddTickets,
+        [](const PlayerWallet& wallet, const TicketsCheat& cheat) { return wallet.Tickets() >= cheat._ticketsAmount; });
 
 std::string Trimmed(const std::string& s) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
@@ -91,7 +114,10 @@ void CheatButtonsSequenceController::Update() {
 
 // ---- window
 
-void CheatWindowController::Construct(di::Container& c) { _playerWallet = c.TryResolve<PlayerWallet>(); }
+void CheatWindowController::Construct(di::Container& c) {
+  _playerWallet = c.TryResolve<PlayerWallet>();
+  _exchanges = Exchanges::ExchangeRunner::From(c);
+}
 
 void CheatWindowController::Awake() {
   const auto listen = [this](const engine::Ref<ui::Button>& button, void (CheatWindowController::*action)()) {
@@ -182,8 +208,7 @@ void CheatWindowController::Close() {
 
 void CheatWindowController::ResetBalance() {
   const double balance = _playerWallet ? _playerWallet->BalanceValue() : 0;
-  if (balance != 0)
-    SignalBus<SignalArgs<double>>::Fire(SignalNames::CHANGE_CURRENCY_VALUE_PLAIN, SignalArgs<double>(-balance));
+  if (balance != 0) _exchanges.Run({.Kind = "cheat_reset_balance", .Plain = -balance});
 }
 
 void CheatWindowController::RefreshBalance(double balance) {
@@ -198,6 +223,8 @@ void CheatWindowController::RefreshTickets() {
 
 // ---- cheats
 
+void Cheats::Construct(di::Container& c) { _exchanges = Exchanges::ExchangeRunner::From(c); }
+
 void Cheats::Awake() {
   if (ui::Button* b = _cheatButton.get()) _listener = b->onClick.AddListener([this] { Midasidjas(); });
 }
@@ -207,9 +234,10 @@ void Cheats::OnDestroy() {
 }
 
 void Cheats::Midasidjas() {
-  SignalBus<SignalArgs<double>>::Fire(SignalNames::CHANGE_CURRENCY_VALUE_PLAIN,
-                                      SignalArgs<double>(static_cast<double>(_cheatMoney)));
+  _exchanges.Run({.Kind = "cheat_money", .Plain = static_cast<double>(_cheatMoney)});
 }
+
+void TicketsCheat::Construct(di::Container& c) { _exchanges = Exchanges::ExchangeRunner::From(c); }
 
 void TicketsCheat::Awake() {
   if (!_button) _button = GetComponent<ui::Button>();
@@ -221,7 +249,7 @@ void TicketsCheat::OnDestroy() {
 }
 
 void TicketsCheat::AddTickets() {
-  SignalBus<SignalArgs<int>>::Fire(SignalNames::CHANGE_TICKETS_COUNT, SignalArgs<int>(_ticketsAmount));
+  _exchanges.Run({.Kind = "cheat_tickets", .Tickets = _ticketsAmount});
 }
 
 }  // namespace GameDebug

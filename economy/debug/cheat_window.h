@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/signals/signal_bus.h"
+#include "economy/exchange/exchange.h"
 #include "platform/di/container.h"
 #include "platform/engine/object.h"
 #include "platform/json/record.h"
@@ -97,6 +98,7 @@ class CheatWindowController : public engine::Behaviour, public di::IInjectable {
   void FocusCodeField();
 
   PlayerWallet* _playerWallet = nullptr;
+  Exchanges::ExchangeRunner _exchanges;
   int _displayedTickets = 0;
   int _wrongCodeAttempts = 0;
   std::vector<std::pair<engine::Ref<ui::Button>, int>> _buttonListeners;
@@ -105,30 +107,34 @@ class CheatWindowController : public engine::Behaviour, public di::IInjectable {
 };
 
 // The money cheat.
-class Cheats : public engine::Behaviour {
+class Cheats : public engine::Behaviour, public di::IInjectable {
  public:
   int _cheatMoney = 100000000;
   engine::Ref<ui::Button> _cheatButton;  // set in the scene
 
+  void Construct(di::Container& container) override;
   void Awake() override;
   void OnDestroy() override;
   void Midasidjas();
 
  private:
+  Exchanges::ExchangeRunner _exchanges;
   int _listener = 0;
 };
 
 // The ticket cheat.
-class TicketsCheat : public engine::Behaviour {
+class TicketsCheat : public engine::Behaviour, public di::IInjectable {
  public:
   engine::Ref<ui::Button> _button;  // unset: the button on its own object
   int _ticketsAmount = 5;
 
+  void Construct(di::Container& container) override;
   void Awake() override;
   void OnDestroy() override;
   void AddTickets();
 
  private:
+  Exchanges::ExchangeRunner _exchanges;
   int _listener = 0;
 };
 

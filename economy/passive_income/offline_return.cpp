@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/analytics/analytic_event_names.h"
 #include "core/analytics/analytic_events_service.h"
@@ -14,6 +15,7 @@
 #include "core/time/time_records.h"
 #include "core/time/time_save.h"
 #include "core/time/time_service.h"
+#include "economy/exchange/exchange.h"
 #include "economy/passive_income/asset_income.h"
 #include "economy/passive_income/income_parts.h"
 #include "economy/passive_income/offline_income_popup.h"
@@ -35,6 +37,43 @@ using Services::MoneyMovementPart;
 using Services::SaveDataService;
 
 namespace {
+
+// The crash-step scenarios of the popup's take and of its ad bonus: a grant of two capped hours
+// waiting, taken.
+constexpr const char* kScenarioTransactionId = "0123456789abcdef0123456789abcdef";
+
+void SeedPendingGrant(Exchanges::ExchangeBed& bed) {
+  auto& save = bed.Container.Resolve<SaveDataService>();
+  const int64_t now = bed.Container.Resolve<Services::TimeService>().CurrentTime().UnixSeconds();
+  PendingOfflineIncomeData grant;
+  grant.HasPendingIncome = grant.RequiresPopup = grant.WasLimited = grant.OfflineLimitEnabled = true;
+  grant.TransactionId = kScenarioTransactionId;
+  grant.Income = 1000;
+  grant.ActualOfflineHours = 5;
+  grant.PaidOfflineHours = grant.OfflineLimitHours = 2;
+  grant.FirstExitUnixTime = grant.IncomePeriodFromUnixTime = now - 5 * 3600;
+  grant.ProcessedUntilUnixTime = now;
+  grant.IncomePeriodToUnixTime = now - 3 * 3600;
+  Services::SavePendingOfflineIncome(save, grant);
+}
+
+std::vector<bool> GrantParts(Exchanges::ExchangeBed& bed) {
+  const auto pending = Services::LoadPendingOfflineIncome(bed.Container.Resolve<SaveDataService>());
+  return {pending && !pending->HasPendingIncome,
+          bed.Container.Resolve<PlayerWallet>().IsOfflineIncomeTransactionApplied(kScenarioTransactionId)};
+}
+
+[[maybe_unused]] const bool kRegistered =
+    Exchanges::ExchangeKinds::Register(
+        {"offline_income_take", SeedPendingGrant,
+         [](Exchanges::ExchangeBed& bed) { bed.Container.Resolve<PassiveIncome>().ClaimPendingOfflineIncome(); },
+         GrantParts}) &&
+    Exchanges::ExchangeKinds::Register(
+        {"offline_income_ad_bonus", SeedPendingGrant,
+         [](Exchanges::ExchangeBed& bed) {
+           bed.Container.Resolve<PassiveIncome>().ClaimPendingOfflineIncomeWithBonus(50);
+         },
+         GrantParts});
 
 constexpr double kOneSecondInHours = 1.0 / 3600.0;
 constexpr double kOneMinuteInHours = 1.0 / 60.0;
@@ -290,15 +329,24 @@ bool PassiveIncome::TakePendingIncome(std::optional<PendingOfflineIncomeData>& p
   const DateTime incomeTo = record.IncomePeriodToUnixTime > 0
                                 ? FromUnix(record.IncomePeriodToUnixTime)
                                 : incomeFrom + TimeSpan::FromHours(record.PaidOfflineHours);
-  if (!_playerWallet->ApplyOfflineIncomeOnce(
-          record.TransactionId, PassiveIncomeParts::NonZeroCopies(record.Sources), periodFrom, periodTo,
-          multiplier, incomeFrom, incomeTo, record.OfflineLimitEnabled, record.WasLimited,
-          record.OfflineLimitHours))
-    return false;
-  SaveDataService::DurableScope durable(*_saveDataService);
-  Services::ClearPendingOfflineIncome(*_saveDataService);
-  pending.reset();
-  return true;
+  // The wallet pays the grant once per id; the balance with the id and the cleared grant reach
+  // the disk together.
+  bool paid = false;
+  Exchanges::ExchangeRunner(_saveDataService, _playerWallet)
+      .Run({.Kind = multiplier > 1 ? "offline_income_ad_bonus" : "offline_income_take",
+            .Execute =
+                [&] {
+                  paid = _playerWallet->ApplyOfflineIncomeOnce(
+                      record.TransactionId, PassiveIncomeParts::NonZeroCopies(record.Sources), periodFrom, periodTo,
+                      multiplier, incomeFrom, incomeTo, record.OfflineLimitEnabled, record.WasLimited,
+                      record.OfflineLimitHours);
+                },
+            .Save =
+                [&] {
+                  if (paid) Services::ClearPendingOfflineIncome(*_saveDataService);
+                }});
+  if (paid) pending.reset();
+  return paid;
 }
 
 bool PassiveIncome::IsOfflineLimitEnabled() const {

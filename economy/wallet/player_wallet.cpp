@@ -194,12 +194,13 @@ void PlayerWallet::ApplyQuestRewardOnce(const std::string& transactionId, const 
     explicit ApplyingScope(bool& f) : flag(f) { flag = true; }
     ~ApplyingScope() { flag = false; }
   } applying(_isApplyingQuestReward);
+  // Remembered before anything moves: every balance file written from here carries the id.
+  _questRewardTransactionIds.Remember(transactionId);
   SignalBus<MoneyMovementArgs>::Fire(
       SignalNames::CHANGE_CURRENCY_VALUE,
       MoneyMovementCatalog::Immediate(reward.Money, MoneyMovementCatalog::TypeReward,
                                       MoneyMovementCatalog::Quest(transactionId), MoneyMovementCatalog::CurrencyMoney));
-  SignalBus<SignalArgs<int>>::Fire(SignalNames::CHANGE_TICKETS_COUNT, SignalArgs<int>(reward.SkipAdTickets));
-  _questRewardTransactionIds.Remember(transactionId);
+  ChangeTickets(reward.SkipAdTickets);
   Save();
 }
 
@@ -238,6 +239,20 @@ bool PlayerWallet::Spend(const MoneyMovementArgs& payment) {
   if (!CheckCanBuy(-payment.Value)) return false;
   SignalBus<MoneyMovementArgs>::Fire(SignalNames::CHANGE_CURRENCY_VALUE, payment);
   return true;
+}
+
+bool PlayerWallet::Pay(const MoneyMovementArgs& movement) {
+  if (movement.Value < 0) return Spend(movement);
+  SignalBus<MoneyMovementArgs>::Fire(SignalNames::CHANGE_CURRENCY_VALUE, movement);
+  return true;
+}
+
+void PlayerWallet::PayPlain(double amount) {
+  SignalBus<SignalArgs<double>>::Fire(SignalNames::CHANGE_CURRENCY_VALUE_PLAIN, SignalArgs<double>(amount));
+}
+
+void PlayerWallet::ChangeTickets(int delta) {
+  SignalBus<SignalArgs<int>>::Fire(SignalNames::CHANGE_TICKETS_COUNT, SignalArgs<int>(delta));
 }
 
 bool PlayerWallet::Save() {
@@ -285,7 +300,7 @@ void PlayerWallet::SignalBus_ChangeCurrencyValuePlain(const SignalArgs<double>& 
 void PlayerWallet::SignalBus_ChangeTicketsCount(const SignalArgs<int>& args) {
   _tickets += args.Value;
   _isBalanceChanged = true;
-  // Tickets are often paid for: they reach the disk with the purchase that granted them.
+  // Tickets are often paid for: saved at once, which inside an exchange joins its save.
   Save();
 }
 

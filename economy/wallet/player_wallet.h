@@ -82,9 +82,17 @@ class PlayerWallet : public engine::Behaviour, public di::IInjectable {
   // "ChangeCurrencyValue" only when the balance covers the price; false, with nothing fired,
   // when it does not.
   bool Spend(const Services::MoneyMovementArgs& payment);
+  // A payment through Spend, or a credit (Value above 0) fired as it is: the path the exchange
+  // runner moves money by.
+  bool Pay(const Services::MoneyMovementArgs& movement);
+  // Adds (or, below 0, takes) ad-skip tickets on "ChangeTicketsCount".
+  void ChangeTickets(int delta);
+  // Moves a plain amount, with no movement and no analytics: the debug cheats' path.
+  void PayPlain(double amount);
 
   // The quest reward of a transaction, paid once: money as a "reward" movement (not reported to
-  // quests as earned money) and its tickets, then saved.
+  // quests as earned money) and its tickets, then saved with the id, in the save of whatever
+  // saves run with it (the quest's exchange).
   void ApplyQuestRewardOnce(const std::string& transactionId, const Quests::QuestReward& reward);
   // The offline income of a transaction, paid once as one offline movement, then saved. False
   // only for an empty id; true when it was paid now or before, so the caller can drop its pending
@@ -95,6 +103,7 @@ class PlayerWallet : public engine::Behaviour, public di::IInjectable {
                               std::optional<base::DateTime> incomePeriodTo, bool offlineLimitEnabled,
                               bool offlineLimitApplied, double offlineLimitHours);
   bool IsOfflineIncomeTransactionApplied(const std::string& transactionId) const;
+  const std::vector<std::string>& QuestRewardTransactionIds() const { return _questRewardTransactionIds.Ids(); }
   // Moves "paid until" forward (never back) and saves it.
   void MarkIncomeAccountedUntil(base::DateTime accountedUntil);
   // Writes "PlayerBalance", "TotalEarning" and "TotalEarningFlags"; false when the balance file

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/format/format_utility.h"
 #include "core/money/money_movement.h"
@@ -9,13 +10,30 @@
 #include "core/save/save_data_service.h"
 #include "core/signals/signal_names.h"
 #include "economy/portfolio_income.h"
+#include "economy/wallet/player_wallet.h"
 #include "monetisation/ads/ads_controller.h"
 #include "monetisation/iap/shop/iap_shop_ui.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene.h"
 #include "platform/localization/localization.h"
 
 namespace Ads {
+
+namespace {
+
+// The crash-step scenario: the timed interstitial's reward popup shown with a reward, taken.
+constexpr double kScenarioReward = 1000;
+
+[[maybe_unused]] const bool kRegistered = Exchanges::ExchangeKinds::Register(
+    {"interstitial_reward",
+     [](Exchanges::ExchangeBed& bed) { bed.Scene.FindObjectOfType<InterstitialRewardPopup>(true)->Show(kScenarioReward); },
+     [](Exchanges::ExchangeBed& bed) { bed.Scene.FindObjectOfType<InterstitialRewardPopup>(true)->Take(); },
+     [](Exchanges::ExchangeBed& bed) {
+       return std::vector<bool>{bed.Container.Resolve<PlayerWallet>().BalanceValue() >= kScenarioReward};
+     }});
+
+}  // namespace
 
 using namespace SignalBusLogic;
 using Log = engine::Log;
@@ -54,6 +72,10 @@ engine::Routine InterstitialCountdownPopup::Countdown(int seconds) {
 
 // ---- reward popup
 
+void InterstitialRewardPopup::Construct(di::Container& container) {
+  _exchanges = Exchanges::ExchangeRunner::From(container);
+}
+
 void InterstitialRewardPopup::Awake() {
   if (_takeButton) _takeButton->onClick.AddListener([this] { Take(); });
   if (_goToShopButton) _goToShopButton->onClick.AddListener([this] { GoToShop(); });
@@ -68,18 +90,22 @@ void InterstitialRewardPopup::Show(double reward) {
 }
 
 void InterstitialRewardPopup::Take() {
+  std::vector<Services::MoneyMovementArgs> money;
   if (_rewardAmount != 0) {
     Services::MoneyMovementPart part;
     part.Source = std::string(Services::MoneyMovementCatalog::SourceAdReward);
     part.SourceDetail1 = "interstitial_reward";
     part.SourceDetail2 = std::string(Services::MoneyMovementCatalog::TypeReward);
     part.SignedAmount = _rewardAmount;
-    SignalBus<Services::MoneyMovementArgs>::Fire(SignalNames::CHANGE_CURRENCY_VALUE,
-                                                 Services::MoneyMovementArgs(part, false));
+    money.emplace_back(part, false);
   }
-  _rewardAmount = 0;
-  OnRewardGiven.Invoke();
-  if (_rewardPopup) _rewardPopup->SetActive(false);
+  _exchanges.Run({.Kind = "interstitial_reward",
+                  .Money = std::move(money),
+                  .Execute = [this] { _rewardAmount = 0; },
+                  .After = [this] {
+                    OnRewardGiven.Invoke();
+                    if (_rewardPopup) _rewardPopup->SetActive(false);
+                  }});
 }
 
 void InterstitialRewardPopup::GoToShop() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/signals/signal_bus.h"
+#include "economy/exchange/exchange.h"
 #include "platform/base/event.h"
 #include "platform/di/container.h"
 #include "platform/engine/object.h"
@@ -47,7 +48,7 @@ class InterstitialCountdownPopup : public engine::Behaviour {
 };
 
 // Offers the timed interstitial's money reward; the take pays it once.
-class InterstitialRewardPopup : public engine::Behaviour {
+class InterstitialRewardPopup : public engine::Behaviour, public di::IInjectable {
  public:
   engine::GameObject* _rewardPopup = nullptr;
   ui::Text* _rewardCountText = nullptr;
@@ -55,6 +56,7 @@ class InterstitialRewardPopup : public engine::Behaviour {
   ui::Button* _goToShopButton = nullptr;
   engine::Ref<IAP::UI::IAPShopUI> _shopScreen;  // set once the shop is built
 
+  void Construct(di::Container& container) override;
   void Awake() override;
   void Show(double reward);
   void Take();
@@ -67,6 +69,7 @@ class InterstitialRewardPopup : public engine::Behaviour {
   base::Event<> OnRewardGiven;
 
  private:
+  Exchanges::ExchangeRunner _exchanges;
   double _rewardAmount = 0;
 };
 

@@ -6,6 +6,7 @@
 // its own), and a ticket is spent only while the offer stands.
 #include <string>
 
+#include "economy/exchange/exchange.h"
 #include "platform/di/container.h"
 #include "platform/engine/object.h"
 #include "platform/ui/selectable.h"
@@ -41,6 +42,7 @@ class TicketsScreen : public engine::Behaviour, public di::IInjectable {
   // is dropped.
   bool WithdrawIfGone();
   PlayerWallet* _wallet = nullptr;
+  Exchanges::ExchangeRunner _exchanges;
   AdsController* _adsController = nullptr;
   RewardAds* _rewardAds = nullptr;
   std::string _pendingRewardedPlacement;

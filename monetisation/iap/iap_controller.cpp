@@ -1,6 +1,7 @@
 #include "monetisation/iap/iap_controller.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/analytics/analytic_event_names.h"
 #include "core/analytics/analytic_events_service.h"
@@ -14,10 +15,12 @@
 #include "core/signals/specialist_type.h"
 #include "core/time/session_service.h"
 #include "core/tutorial/tutorial_data.h"
+#include "economy/exchange/exchange.h"
 #include "economy/wallet/player_wallet.h"
 #include "economy/wallet/wallet_save.h"
 #include "monetisation/iap/purchase_states.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene.h"
 #include "platform/sdk/attribution/attribution.h"
 #include "platform/text/number_format.h"
 
@@ -71,6 +74,30 @@ const T* As(const Configs::IAPProductConfig& product) {
 }  // namespace
 
 // ---- creation and the start flow ------------------------------------------------------------
+
+namespace {
+
+// The crash-step scenario: a ticket pack bought, the store answering at once. An order the store
+// still holds unconfirmed after a restart is granted then, so a few frames are given to the
+// store's start.
+constexpr const char* kTicketPack = "com.moxell.gildmoor.tickets_5";
+
+void BuyTicketPack(Exchanges::ExchangeBed& bed) {
+  bed.Scene.FindObjectOfType<IAPController>(true)->PurchaseProduct(kTicketPack);
+  bed.Frames(10);
+}
+
+SaveWrappers::GrantedOrdersData GrantedAfterStart(Exchanges::ExchangeBed& bed) {
+  bed.Frames(10);
+  return Services::LoadGrantedOrders(bed.Container.Resolve<Services::SaveDataService>())
+      .value_or(SaveWrappers::GrantedOrdersData{});
+}
+
+[[maybe_unused]] const bool kRegistered = Exchanges::ExchangeKinds::Register(
+    {"store_grant", [](Exchanges::ExchangeBed&) {}, BuyTicketPack,
+     [](Exchanges::ExchangeBed& bed) { return std::vector<bool>{GrantedAfterStart(bed).OrderIds.size() == 1}; }});
+
+}  // namespace
 
 void IAPController::Construct(di::Container& container) {
   _permanentBoostState = container.TryResolve<IAPPermanentBoostState>();
@@ -338,18 +365,19 @@ void IAPController::OnPurchasePending(const sdk::Order& order) {
     Confirm(order);
     return;
   }
-  {
-    // The grant's saves and the note that this order is granted reach the disk together.
-    std::optional<Services::SaveDataService::TogetherScope> together;
-    if (_saveDataService) together.emplace(*_saveDataService);
-    GrantReward(*product, order.id);
-    NoteGranted(order.id);
-  }
-  ReportPurchase(order, productId);
-  if (_granted.IsStarterPackOwed && _granted.StarterPackOrderId == order.id)
-    _awaitingDelivery.push_back(order);  // confirmed once the contents are delivered
-  else
-    Confirm(order);
+  // The grant's saves and the note that this order is granted reach the disk together; the store
+  // hears of it only after, and the purchase is reported once, at its first grant.
+  Exchanges::ExchangeRunner(_saveDataService, _wallet)
+      .Run({.Kind = "store_grant",
+            .Execute = [&] { GrantReward(*product, order.id); },
+            .Save = [&] { NoteGranted(order.id); },
+            .After = [&] {
+              ReportPurchase(order, productId);
+              if (_granted.IsStarterPackOwed && _granted.StarterPackOrderId == order.id)
+                _awaitingDelivery.push_back(order);  // confirmed once the contents are delivered
+              else
+                Confirm(order);
+            }});
 }
 
 void IAPController::Confirm(const sdk::Order& order) {
@@ -448,8 +476,8 @@ void IAPController::GrantReward(const Configs::IAPProductConfig& product, const 
         SignalBus<SignalArgs<int>>::Fire(SignalNames::IN_APP_AUTOCLICK_BOUGHT, SignalArgs<int>(p->DurationMinutes * 60));
       break;
     case RewardType::RewardAdSkips:
-      if (const auto* p = As<Configs::IAPRewardAdSkipsConfig>(product))
-        SignalBus<SignalArgs<int>>::Fire(SignalNames::CHANGE_TICKETS_COUNT, SignalArgs<int>(p->SkipsAmount));
+      if (const auto* p = As<Configs::IAPRewardAdSkipsConfig>(product); p && _wallet)
+        _wallet->ChangeTickets(p->SkipsAmount);
       break;
     case RewardType::NoAds:
       if (_noAdsState && !_noAdsState->IsPurchased()) {
@@ -474,9 +502,8 @@ void IAPController::GrantReward(const Configs::IAPProductConfig& product, const 
       if (_starterPackState && !_starterPackState->IsPurchased()) {
         auto pack = StarterPackConfig();
         if (!pack || pack->AndroidProductId != product.AndroidProductId) break;
-        // The owned state and the debt of its contents are saved together before the wait.
-        std::optional<Services::SaveDataService::TogetherScope> together;
-        if (_saveDataService) together.emplace(*_saveDataService);
+        // The owned state and the debt of its contents are saved with the order's grant, before
+        // the wait.
         _starterPackState->MarkAsPurchased();
         _granted.IsStarterPackOwed = true;
         _granted.StarterPackOrderId = orderId;
@@ -498,25 +525,28 @@ engine::Routine IAPController::DeliverStarterPack(std::shared_ptr<const Configs:
   if (_deliveringStarterPack) co_return;
   _deliveringStarterPack = true;
   co_await engine::WaitFrames{StarterPackDelayFrames};
-  {
-    // The contents and the cleared debt reach the disk together.
-    std::optional<Services::SaveDataService::TogetherScope> together;
-    if (_saveDataService) together.emplace(*_saveDataService);
-    SignalBus<SignalArgs<int>>::Fire(SignalNames::CHANGE_TICKETS_COUNT, SignalArgs<int>(pack->SkipsAmount));
-    SignalBus<Services::MoneyMovementArgs>::Fire(
-        SignalNames::CHANGE_CURRENCY_VALUE,
-        Services::MoneyMovementCatalog::Immediate(pack->MoneyAmount, Services::MoneyMovementCatalog::TypeReward,
-                                                  Services::MoneyMovementCatalog::StarterPack(pack->AndroidProductId)));
-    if (_wallet) _wallet->Save();
-    FirePurchasing(false);
-    SignalBus<SignalArgs<std::string, std::string, int>>::Fire(
-        SignalNames::STARTER_PACK_PURCHASED,
-        SignalArgs<std::string, std::string, int>(pack->StarterBusiness, pack->StarterBusinessName,
-                                                  pack->StarterBusinessIdForStars));
-    _granted.IsStarterPackOwed = false;
-    _granted.StarterPackOrderId.clear();
-    if (_saveDataService) Services::SaveGrantedOrders(*_saveDataService, _granted);
-  }
+  // The contents (the business is created by the signal's handler) and the cleared debt reach the
+  // disk together.
+  Exchanges::ExchangeRunner(_saveDataService, _wallet)
+      .Run({.Kind = "starter_pack",
+            .Money = {Services::MoneyMovementCatalog::Immediate(
+                pack->MoneyAmount, Services::MoneyMovementCatalog::TypeReward,
+                Services::MoneyMovementCatalog::StarterPack(pack->AndroidProductId))},
+            .Tickets = pack->SkipsAmount,
+            .Execute =
+                [&] {
+                  FirePurchasing(false);
+                  SignalBus<SignalArgs<std::string, std::string, int>>::Fire(
+                      SignalNames::STARTER_PACK_PURCHASED,
+                      SignalArgs<std::string, std::string, int>(pack->StarterBusiness, pack->StarterBusinessName,
+                                                                pack->StarterBusinessIdForStars));
+                  _granted.IsStarterPackOwed = false;
+                  _granted.StarterPackOrderId.clear();
+                },
+            .Save =
+                [&] {
+                  if (_saveDataService) Services::SaveGrantedOrders(*_saveDataService, _granted);
+                }});
   _deliveringStarterPack = false;
   for (const sdk::Order& order : std::exchange(_awaitingDelivery, {})) Confirm(order);
 }
@@ -567,11 +597,8 @@ void IAPController::OnCheckEntitlement(const sdk::Entitlement& entitlement) {
     Log::Info("[IAP] Product " + productId + " already granted, skipping.");
     return;
   }
-  {
-    std::optional<Services::SaveDataService::TogetherScope> together;
-    if (_saveDataService) together.emplace(*_saveDataService);
-    GrantReward(*product);
-  }
+  Exchanges::ExchangeRunner(_saveDataService, _wallet)
+      .Run({.Kind = "store_restore", .Execute = [&] { GrantReward(*product); }});
   if (type == RewardType::Specialist) PurchaseCompleted.Invoke(product->AndroidProductId);
   Log::Info("[IAP] Restored and rewarded product: " + productId);
 }

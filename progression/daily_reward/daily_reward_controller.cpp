@@ -1,6 +1,9 @@
 #include "progression/daily_reward/daily_reward_controller.h"
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/ads/ad_hooks.h"
 #include "core/money/money_movement.h"
@@ -9,8 +12,8 @@
 #include "core/signals/signal_bus.h"
 #include "core/signals/signal_names.h"
 #include "core/time/time_service.h"
+#include "economy/income/auto_clicker.h"
 #include "economy/portfolio_income.h"
-#include "economy/wallet/player_wallet.h"
 #include "platform/engine/log.h"
 #include "platform/text/date_format.h"
 #include "progression/daily_reward/daily_reward_popup.h"
@@ -35,11 +38,55 @@ std::optional<base::DateTime> ParseDate(const std::string& text) {
 
 std::string FormatDate(base::DateTime date) { return text::FormatDate(date, kDateFormat); }
 
-void FireMoney(float amount, std::string_view sourceId) {
-  SignalBus<Services::MoneyMovementArgs>::Fire(
-      SignalNames::CHANGE_CURRENCY_VALUE,
-      MoneyMovementCatalog::Immediate(amount, MoneyMovementCatalog::TypeReward, sourceId));
+Services::MoneyMovementArgs RewardMoney(float amount,
+                                        std::string_view sourceId = MoneyMovementCatalog::SourceDailyReward) {
+  return MoneyMovementCatalog::Immediate(amount, MoneyMovementCatalog::TypeReward, sourceId);
 }
+
+// The crash-step scenarios of each entry type and of the ad bonus: the calendar set to the first
+// entry of the type, claimed.
+int FirstEntryOf(const DailyRewardController& controller, RewardType type) {
+  const auto& rewards = controller._dailyRewardsConfig->Rewards;
+  for (size_t i = 0; i < rewards.size(); ++i)
+    if (rewards[i].Type == type) return static_cast<int>(i);
+  return static_cast<int>(rewards.size());  // the recurring reward
+}
+
+bool HasRewardVehicle(Services::SaveDataService& save) {
+  std::ifstream in(save.GetFilePath("VehicleData"));
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return text.find("\"IsRewardVehicle\":true") != std::string::npos;
+}
+
+bool RegisterClaim(const char* kind, RewardType type, bool isAds) {
+  const auto controllerIn = [](Exchanges::ExchangeBed& bed) -> DailyRewardController& {
+    return *bed.Scene.FindObjectOfType<DailyRewardController>(true);
+  };
+  return Exchanges::ExchangeKinds::Register(
+      {kind,
+       [=](Exchanges::ExchangeBed& bed) {
+         DailyRewardController& controller = controllerIn(bed);
+         controller.DebugSetClaimedDays(FirstEntryOf(controller, type));
+       },
+       [=](Exchanges::ExchangeBed& bed) { controllerIn(bed).TakeDailyReward(isAds); },
+       [=](Exchanges::ExchangeBed& bed) {
+         DailyRewardController& controller = controllerIn(bed);
+         auto& save = bed.Container.Resolve<Services::SaveDataService>();
+         const auto record = Services::LoadDailyRewards(save);
+         std::vector<bool> parts{record && record->LastClaimedDay == FirstEntryOf(controller, type) + 1};
+         if (type == RewardType::AutoClicker)
+           parts.push_back(bed.Scene.FindObjectOfType<AutoClicker>(true)->TimeLeft() > 0);
+         if (type == RewardType::LuxuryItem) parts.push_back(HasRewardVehicle(save));
+         return parts;
+       }});
+}
+
+[[maybe_unused]] const bool kRegistered = RegisterClaim("daily_reward_money", RewardType::Money, false) &&
+                                          RegisterClaim("daily_reward_tickets", RewardType::Tickets, false) &&
+                                          RegisterClaim("daily_reward_autoclicker", RewardType::AutoClicker, false) &&
+                                          RegisterClaim("daily_reward_luxury_car", RewardType::LuxuryItem, false) &&
+                                          RegisterClaim("daily_reward_recurring", RewardType::Reocurring, false) &&
+                                          RegisterClaim("daily_reward_ad_bonus", RewardType::Money, true);
 
 }  // namespace
 
@@ -48,7 +95,7 @@ void DailyRewardController::Construct(di::Container& c) {
   _timeService = c.TryResolve<Services::TimeService>();
   _companies = c.TryResolve<IPortfolioIncome>();
   _adsController = c.TryResolve<Ads::IRewardedAdReadiness>();
-  _wallet = c.TryResolve<PlayerWallet>();
+  _exchanges = Exchanges::ExchangeRunner::From(c);
 }
 
 void DailyRewardController::Awake() { ABConfigs::DailyRewardAvailabilityConfig::Init(); }
@@ -148,42 +195,54 @@ void DailyRewardController::ShowDailyRewardPopup() {
 
 bool DailyRewardController::CheckAdAvailable() const { return _adsController && _adsController->IsRewardReady(); }
 
-void DailyRewardController::TakeDailyReward(bool isAds) {
-  if (!_canTakeReward || !_currentDailyReward || !_saveData || IsWaitingForNetworkTime()) return;
-  const DailyReward& reward = *_currentDailyReward;
-  using Args = SignalArgs<DailyReward>;
-  switch (reward.Type) {
-    case RewardType::Tickets:
-      SignalBus<Args>::Fire(SignalNames::DAILY_REWARD, Args(reward));
-      SignalBus<SignalArgs<int>>::Fire(SignalNames::CHANGE_TICKETS_COUNT, SignalArgs<int>(reward.AmountOfReward));
-      break;
-    case RewardType::Money:
-      FireMoney(static_cast<float>(reward.AmountOfReward), MoneyMovementCatalog::SourceDailyReward);
-      break;
-    case RewardType::AutoClicker:
-      SignalBus<Args>::Fire(SignalNames::DAILY_REWARD, Args(reward));
+void DailyRewardController::TakeDailyReward(bool isAds) { _exchanges.Run(ClaimExchange(isAds)); }
+
+Exchanges::Exchange DailyRewardController::ClaimExchange(bool isAds) {
+  using Exchanges::Verdict;
+  // The claim record, the wallet and what the entry grants (the auto-clicker's time, the car)
+  // reach the disk together, so a kill can't grant the day twice.
+  Exchanges::Exchange exchange{
+      .Kind = "daily_reward",
+      .Query =
+          [this] {
+            if (IsWaitingForNetworkTime()) return Verdict::No(Exchanges::Refusal::State, "no network time");
+            if (!_canTakeReward || !_currentDailyReward || !_saveData)
+              return Verdict::No(Exchanges::Refusal::Limits, "today's reward is taken");
+            return Verdict::Yes();
+          },
+      .Save = [this] { Save(); },
+      .After =
+          [this] {
+            _canTakeReward = false;
+            if (DailyRewardPopup* popup = _dailyRewardPopup.get()) popup->UpdateDailyRewardScreen();
+            HideBadge();
+          }};
+  const DailyReward* reward = _currentDailyReward;
+  if (!reward) return exchange;
+  if (reward->Type == RewardType::Tickets) exchange.Tickets = reward->AmountOfReward;
+  if (reward->Type == RewardType::Money)
+    exchange.Money.push_back(RewardMoney(static_cast<float>(reward->AmountOfReward)));
+  if (reward->Type == RewardType::Reocurring) exchange.Money.push_back(RewardMoney(_moneyReward));
+  if (isAds) exchange.Money.push_back(RewardMoney(_adsReward, kAdSourceId));
+  exchange.Execute = [this, reward] {
+    using Args = SignalArgs<DailyReward>;
+    if (reward->Type == RewardType::Tickets || reward->Type == RewardType::AutoClicker ||
+        reward->Type == RewardType::LuxuryItem)
+      SignalBus<Args>::Fire(SignalNames::DAILY_REWARD, Args(*reward));
+    if (reward->Type == RewardType::AutoClicker)
       SignalBus<SignalArgs<int>>::Fire(SignalNames::IN_APP_AUTOCLICK_BOUGHT,
-                                       SignalArgs<int>(reward.AmountOfReward * 60));
-      break;
-    case RewardType::LuxuryItem:
-      SignalBus<Args>::Fire(SignalNames::DAILY_REWARD, Args(reward));
-      break;
-    case RewardType::Reocurring:
-      FireMoney(_moneyReward, MoneyMovementCatalog::SourceDailyReward);
-      break;
-  }
-  if (isAds) FireMoney(_adsReward, kAdSourceId);
-  _saveData->LastClaimedDay += 1;
-  _saveData->LastClaimDate = FormatDate(Today());
-  // The claim and what it paid reach the disk together, so a kill can't grant the day twice.
-  if (_saveDataService) {
-    Services::SaveDataService::TogetherScope together(*_saveDataService);
-    Save();
-    if (_wallet) _wallet->Save();
-  }
-  _canTakeReward = false;
-  if (DailyRewardPopup* popup = _dailyRewardPopup.get()) popup->UpdateDailyRewardScreen();
-  HideBadge();
+                                       SignalArgs<int>(reward->AmountOfReward * 60));
+    _saveData->LastClaimedDay += 1;
+    _saveData->LastClaimDate = FormatDate(Today());
+  };
+  return exchange;
+}
+
+void DailyRewardController::DebugSetClaimedDays(int days) {
+  if (!_saveData) return;
+  _saveData->LastClaimedDay = days;
+  _saveData->LastClaimDate = FormatDate(Today() - base::TimeSpan::FromHours(24));
+  CheckAvailability();
 }
 
 void DailyRewardController::DebugRollBackDay() {

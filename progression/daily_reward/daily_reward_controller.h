@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "economy/exchange/exchange.h"
 #include "platform/base/datetime.h"
 #include "platform/base/event.h"
 #include "platform/di/container.h"
@@ -14,7 +15,6 @@
 #include "progression/daily_reward/daily_reward_config.h"
 
 class IPortfolioIncome;
-class PlayerWallet;
 namespace Ads {
 class IRewardedAdReadiness;
 }
@@ -58,8 +58,10 @@ class DailyRewardController : public engine::Behaviour, public di::IInjectable {
   void TakeDailyReward(bool isAds);
   bool CheckAdAvailable() const;
   void RecalculateAdReward();
-  // Test aid: the last claim a day earlier, unsaved, and availability checked again.
+  // Test aids, unsaved, with availability checked again: the last claim a day earlier; or `days`
+  // entries claimed, the last yesterday.
   void DebugRollBackDay();
+  void DebugSetClaimedDays(int days);
 
  private:
   void LoadState();
@@ -67,12 +69,14 @@ class DailyRewardController : public engine::Behaviour, public di::IInjectable {
   void Save();
   base::DateTime Today() const;
   void HideBadge();
+  // Today's claim (the ad bonus with it when `isAds`) as an exchange.
+  Exchanges::Exchange ClaimExchange(bool isAds);
 
   Services::SaveDataService* _saveDataService = nullptr;
   Services::TimeService* _timeService = nullptr;
   IPortfolioIncome* _companies = nullptr;
   Ads::IRewardedAdReadiness* _adsController = nullptr;
-  PlayerWallet* _wallet = nullptr;
+  Exchanges::ExchangeRunner _exchanges;
 
   std::optional<SaveWrappers::DailyRewardsSaveData> _saveData;
   bool _isInitialized = false;

@@ -57,7 +57,9 @@ QuestService::QuestService(Services::TimeService& time, Services::SaveDataServic
                    [](int n) { return engine::Random::Range(0, n); }, true, std::string(),
                    [analytics](const std::string& name, const AnalyticEvents::AnalyticParams& params) {
                      if (analytics) analytics->LogEvent(name, params);
-                   }) {}
+                   }) {
+  _exchanges = Exchanges::ExchangeRunner(&saveData);
+}
 
 QuestService::QuestService(Clock now, std::optional<QuestData> data, SaveAction save,
                            std::shared_ptr<const QuestConfig> config, RandomIndex random, bool enabled,
@@ -224,15 +226,22 @@ bool QuestService::Claim(QuestPeriod period, const std::string& questId, int mul
 void QuestService::DeliverPendingReward() {
   if (!IsEnabled() || !_giveReward || !HasPendingReward(_data)) return;
   const PendingQuestReward pending = _data.PendingReward;
-  _giveReward(pending.TransactionId, pending.Reward);
-  if (!pending.QuestId.empty()) {
-    ActiveQuestData claimed{pending.QuestId, pending.Progress, 0, QuestStatus::Claimed};
-    Send("quest_reward_claimed", pending.Period, &claimed, &pending.Reward, pending.ClaimMethod, "none",
-         &pending.TransactionId);
-  }
-  _data.PendingReward = PendingQuestReward{};
-  _dirty = true;
-  Save();
+  // The receiver pays once per id; the wallet's and the auto-clicker's files, with the id, and
+  // the claim without its pending reward reach the disk together.
+  _exchanges.Run({.Kind = pending.ClaimMethod == kAdX2 ? "quest_reward_x2" : "quest_reward",
+                  .Execute =
+                      [&] {
+                        _giveReward(pending.TransactionId, pending.Reward);
+                        _data.PendingReward = PendingQuestReward{};
+                      },
+                  .Save = [this] { Save(); },
+                  .After =
+                      [&] {
+                        if (pending.QuestId.empty()) return;
+                        ActiveQuestData claimed{pending.QuestId, pending.Progress, 0, QuestStatus::Claimed};
+                        Send("quest_reward_claimed", pending.Period, &claimed, &pending.Reward, pending.ClaimMethod,
+                             "none", &pending.TransactionId);
+                      }});
 }
 
 void QuestService::SetRewardReceiver(RewardReceiver receiver) {

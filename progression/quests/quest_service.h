@@ -16,6 +16,7 @@
 #include "core/analytics/analytic_events_service.h"
 #include "core/signals/quest_events.h"
 #include "core/signals/signal_bus.h"
+#include "economy/exchange/exchange.h"
 #include "platform/base/datetime.h"
 #include "platform/base/event.h"
 #include "platform/di/container.h"
@@ -141,6 +142,8 @@ class QuestService : public di::ITickable, public di::IDisposable {
   Clock _now;
   QuestData _data;
   SaveAction _save;
+  // The game's runs the delivery in one save; the other constructor's runs it step by step.
+  Exchanges::ExchangeRunner _exchanges;
   std::shared_ptr<const QuestConfig> _config;
   RandomIndex _random;
   RewardReceiver _giveReward;

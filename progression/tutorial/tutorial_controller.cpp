@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "core/analytics/analytic_event_names.h"
 #include "core/analytics/analytic_events_service.h"
@@ -11,11 +12,14 @@
 #include "core/signals/signal_names.h"
 #include "core/time/session_service.h"
 #include "core/tutorial/tutorial_data.h"
+#include "economy/exchange/exchange.h"
+#include "economy/income/auto_clicker.h"
 #include "economy/income/income.h"
 #include "economy/wallet/player_wallet.h"
 #include "economy/wallet/wallet_save.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/engine/scene.h"
 #include "platform/ui/scroll_rect.h"
 
 namespace Tutorial {
@@ -45,6 +49,26 @@ const char* HelpName(int tutorial) {
     default: return "none";
   }
 }
+
+// The crash-step scenarios: the step that pays the bonus, and the one that gives the free
+// auto-clicker, tapped.
+bool RegisterGrant(const char* kind, int step, bool givesAutoclicker) {
+  const auto controllerIn = [](Exchanges::ExchangeBed& bed) -> TutorialController& {
+    return *bed.Scene.FindObjectOfType<TutorialController>(true);
+  };
+  return Exchanges::ExchangeKinds::Register(
+      {kind, [=](Exchanges::ExchangeBed& bed) { controllerIn(bed).SetTutorialStep(step); },
+       [=](Exchanges::ExchangeBed& bed) { controllerIn(bed).OnClick(); },
+       [=](Exchanges::ExchangeBed& bed) {
+         const auto data = SaveWrappers::LoadTutorialData(bed.Container.Resolve<Services::SaveDataService>());
+         std::vector<bool> parts{data && data->TutorialStep > step};
+         if (givesAutoclicker) parts.push_back(bed.Scene.FindObjectOfType<AutoClicker>(true)->TimeLeft() > 0);
+         return parts;
+       }});
+}
+
+[[maybe_unused]] const bool kRegistered =
+    RegisterGrant("tutorial_bonus", 3, false) && RegisterGrant("tutorial_free_autoclicker", 8, true);
 
 }  // namespace
 
@@ -194,31 +218,32 @@ void TutorialController::OnClick() {
 }
 
 void TutorialController::GrantBonus() {
-  {
-    // The bonus and the step past it reach the disk together.
-    std::optional<Services::SaveDataService::TogetherScope> together;
-    if (_saveDataService) together.emplace(*_saveDataService);
-    SignalBus<Services::MoneyMovementArgs>::Fire(
-        SignalNames::CHANGE_CURRENCY_VALUE,
-        MoneyMovementCatalog::Immediate(_moneyForBuyingBusiness, MoneyMovementCatalog::TypeReward,
-                                        MoneyMovementCatalog::SourceTutorialReward, MoneyMovementCatalog::CurrencyMoney));
-    if (_wallet) _wallet->Save();
-    SetTutorialStep(4);
-  }
-  LogStepFinish(kUpgradeStage);
-  LogStepStart(kBusinessStage);
-  if (_analyticsEventsService)
-    _analyticsEventsService->LogEvent(AnalyticEventNames::TUTORIAL_BONUS_GRANTED,
-                                      {{AnalyticEventNames::TUTORIAL_BONUS_GRANTED_PARAM_BONUS_AMOUNT, _moneyForBuyingBusiness},
-                                       {AnalyticEventNames::TUTORIAL_BONUS_GRANTED_PARAM_SESSION_NUMBER, SessionNumber()}});
+  // The bonus and the step past it reach the disk together.
+  Exchanges::ExchangeRunner(_saveDataService, _wallet)
+      .Run({.Kind = "tutorial_bonus",
+            .Money = {MoneyMovementCatalog::Immediate(_moneyForBuyingBusiness, MoneyMovementCatalog::TypeReward,
+                                                      MoneyMovementCatalog::SourceTutorialReward,
+                                                      MoneyMovementCatalog::CurrencyMoney)},
+            .Execute = [this] { SetTutorialStep(4); },
+            .After = [this] {
+              LogStepFinish(kUpgradeStage);
+              LogStepStart(kBusinessStage);
+              if (_analyticsEventsService)
+                _analyticsEventsService->LogEvent(
+                    AnalyticEventNames::TUTORIAL_BONUS_GRANTED,
+                    {{AnalyticEventNames::TUTORIAL_BONUS_GRANTED_PARAM_BONUS_AMOUNT, _moneyForBuyingBusiness},
+                     {AnalyticEventNames::TUTORIAL_BONUS_GRANTED_PARAM_SESSION_NUMBER, SessionNumber()}});
+            }});
 }
 
 void TutorialController::GrantFreeAutoclicker() {
-  // The auto-clicker saves its time as it takes it; the step joins that save.
-  std::optional<Services::SaveDataService::TogetherScope> together;
-  if (_saveDataService) together.emplace(*_saveDataService);
-  SignalBus<SignalArgs<int>>::Fire(SignalNames::IN_APP_AUTOCLICK_BOUGHT, SignalArgs<int>(_freeAutoclickerTiming));
-  SetTutorialStep(9);
+  // The auto-clicker saves its time as it takes it; the step's save joins that one.
+  Exchanges::ExchangeRunner(_saveDataService, _wallet)
+      .Run({.Kind = "tutorial_free_autoclicker", .Execute = [this] {
+              SignalBus<SignalArgs<int>>::Fire(SignalNames::IN_APP_AUTOCLICK_BOUGHT,
+                                               SignalArgs<int>(_freeAutoclickerTiming));
+              SetTutorialStep(9);
+            }});
 }
 
 void TutorialController::Finish() {

@@ -18,6 +18,7 @@
 #include "core/signals/signal_bus.h"
 #include "core/signals/signal_names.h"
 #include "economy/portfolio_income.h"
+#include "economy/wallet/player_wallet.h"
 #include "platform/di/context.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -107,6 +108,7 @@ struct DailyRewardFixture : ::testing::Test {
   testsupport::ProjectServices services;
   FakeIncome income;
   FakeAds ads;
+  PlayerWallet* wallet = nullptr;
   DailyRewardController* controller = nullptr;
   DailyRewardPopup* popup = nullptr;
   engine::GameObject* badge = nullptr;
@@ -144,7 +146,10 @@ struct DailyRewardFixture : ::testing::Test {
   void LoadMain() {
     engine.Scenes().Register("Main", [this](engine::Scene& s) {
       auto& context = s.CreateGameObject("SceneContext").AddComponent<di::SceneContext>();
+      // The claims pay through the wallet.
+      wallet = &s.CreateGameObject("Wallet").AddComponent<PlayerWallet>();
       context.AddInstaller([this](di::Container& c) {
+        c.Bind<PlayerWallet>().FromInstance(wallet);
         c.Bind<IPortfolioIncome>().FromInstance(&income);
         c.Bind<Ads::IRewardedAdReadiness>().FromInstance(&ads);
       });
