@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -32,6 +33,7 @@
 #include "economy/wallet/player_wallet.h"
 #include "platform/json/plain.h"
 #include "progression/achievements/trophy_handler.h"
+#include "progression/daily_reward/daily_reward_controller.h"
 #include "tests/support/harness.h"
 #include "tests/support/saved_records.h"
 
@@ -323,6 +325,96 @@ INSTANTIATE_TEST_SUITE_P(Keys, SpoiltSaves,
                                            SpoilCase{Spoil::DuplicateId, "DuplicateId"},
                                            SpoilCase{Spoil::UnknownId, "UnknownId"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the faults players met, each on the good save
+
+struct Fault {
+  const char* name;
+  std::function<void(const fs::path& folder)> spoil;
+  std::function<void(testsupport::GameHarness&)> check;  // after an hour away
+};
+
+// A text of the good save, changed by `edit`.
+void Edit(const fs::path& folder, const std::string& key, const std::function<void(json&)>& edit) {
+  json record = json::parse(Good().texts.at(key));
+  edit(record);
+  WriteText(folder / (key + ".json"), record.dump());
+}
+
+TEST(SaveFaults, NeitherLoseWhatIsOwnedNorMoveMoney) {
+  const GoodSave& good = Good();
+  ASSERT_FALSE(good.texts.empty());
+  const int64_t far = std::numeric_limits<int64_t>::max();
+  const Fault faults[] = {
+      {"a building's saved rent far above its catalog entry's",
+       [](const fs::path& f) { Edit(f, "BuildingsData", [](json& r) { r["Buildings"][0]["Income"] = 1e18; }); },
+       [](testsupport::GameHarness& h) {
+         EXPECT_EQ(Find<Items::MyProperty>(h)->BuildingCount(), 1);
+         EXPECT_LT(Find<Items::MyProperty>(h)->IncomeValue(), 200);
+       }},
+      {"a negative balance, with the good backup",
+       [](const fs::path& f) {
+         fs::copy_file(f / "PlayerBalance.json", f / "PlayerBalance.backup.json");
+         Edit(f, "PlayerBalance", [](json& r) { r["Balance"] = -1e15; });
+       },
+       [&](testsupport::GameHarness& h) { EXPECT_GE(Find<PlayerWallet>(h)->BalanceValue(), good.owned.balance); }},
+      {"one business listed twice",
+       [](const fs::path& f) {
+         Edit(f, "StoreFabricaSalonData", [](json& r) { r["StoreFabricSalonData"].push_back(r["StoreFabricSalonData"][0]); });
+       },
+       [](testsupport::GameHarness& h) {
+         EXPECT_EQ(Find<Companies::MyCompanies>(h)->MyBusinessCompanies().size(), 1u);
+         EXPECT_NEAR(Find<Companies::MyCompanies>(h)->GetTotalIncomePerHour(), 30, 1);
+       }},
+      {"a daily calendar claimed -1 times, with the good backup",
+       [](const fs::path& f) {
+         WriteText(f / "DailyRewardsData.backup.json", R"({"LastClaimedDay":3,"LastClaimDate":"2026-03-01"})");
+         WriteText(f / "DailyRewardsData.json", R"({"LastClaimedDay":-1,"LastClaimDate":"2026-03-01"})");
+       },
+       [](testsupport::GameHarness& h) {
+         EXPECT_EQ(Find<DailyRewards::DailyRewardController>(h)->ClaimedRewardsCount(), 3);
+       }},
+      {"times at the ends of 64 bits",
+       [far](const fs::path& f) {
+         Edit(f, "StoreFabricaSalonData", [far](json& r) {
+           json& business = r["StoreFabricSalonData"][0]["BusinessData"];
+           business["TimerStartTime"] = far;
+           business["TimerDuration"] = far;
+           business["IsTimerRunning"] = true;
+           business["RaiseTimerStartTime"] = -far;
+           for (json& contract : r["StoreFabricSalonData"][0]["ActiveContracts"]) {
+             contract["IsRunning"] = true;
+             contract["TimerStartTime"] = -far;
+             contract["DurationInSec"] = 1e30;
+           }
+         });
+         Edit(f, "VehicleData", [far](json& r) { r["VehicleData"][0]["PurchaseTimeUnix"] = far; });
+         Edit(f, "TimeData", [far](json& r) { r["TimeToExit"] = far; });
+       },
+       [](testsupport::GameHarness& h) {
+         EXPECT_EQ(Find<Companies::MyCompanies>(h)->MyBusinessCompanies().size(), 1u);
+         EXPECT_EQ(Find<Screens::VehicleShopScreen>(h)->CollectionList().size(), 1u);
+       }},
+  };
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.name);
+    testsupport::TempDir folder;
+    good.CopyTo(folder.Path());
+    fault.spoil(folder.Path());
+    testsupport::GameHarness h(good.Options(folder.Path().string()));
+    ASSERT_TRUE(h.BootToMain());
+    h.Play(2);
+    h.Pause();
+    h.AdvanceClock(3600);
+    h.Resume();
+    fault.check(h);
+    // An hour of a store, a building and shares pays nothing near what a bad value would.
+    EXPECT_LT(Find<PlayerWallet>(h)->BalanceValue(), good.owned.balance + 10000);
+    h.Pause();
+    const Owned owned = OwnedIn(h);
+    EXPECT_TRUE(owned.Holds(good.owned)) << owned.Text() << "\nwas " << good.owned.Text();
+  }
+}
 
 // ---- bad game data
 
