@@ -134,6 +134,9 @@ class BusinessFamilyOf : public BusinessFamily {
         portfolio.DiscardBusiness(*company, base::StrFormat("'{0}' cannot be restored", name));
         Keep(record, "a business the game cannot restore now stays as it is");
       } else {
+        if (company->IncomeHeldOnRestore())
+          _saveDataService->NoteLoadChanged(std::string(SaveKey()),
+                                            "a business's saved income above what its level allows is held to it");
         portfolio.AdoptRestoredBusiness(*this, *company, *config, IdForStarsOf(record));
       }
     }

@@ -108,6 +108,7 @@ class Behaviour : public Component {
   bool enableApplied_ = false;  // OnEnable delivered and OnDisable not yet
   bool started_ = false;
   bool startQueued_ = false;
+  size_t engineSlot_ = 0;  // its place in the engine's list of awake behaviours
   friend class GameObject;
 };
 

@@ -352,6 +352,19 @@ TEST(SaveFaults, NeitherLoseWhatIsOwnedNorMoveMoney) {
          EXPECT_EQ(Find<Items::MyProperty>(h)->BuildingCount(), 1);
          EXPECT_LT(Find<Items::MyProperty>(h)->IncomeValue(), 200);
        }},
+      {"a business's saved income far above its level's",
+       [](const fs::path& f) {
+         Edit(f, "StoreFabricaSalonData", [](json& r) {
+           r["StoreFabricSalonData"][0]["BusinessData"]["IncomePerHour"] = 1e18;
+           r["StoreFabricSalonData"][0]["BusinessData"]["BaseIncomePerHour"] = 1e18;
+         });
+       },
+       [](testsupport::GameHarness& h) {
+         EXPECT_EQ(Find<Companies::MyCompanies>(h)->MyBusinessCompanies().size(), 1u);
+         // Held to the store's first level.
+         EXPECT_LT(Find<Companies::MyCompanies>(h)->GetTotalIncomePerHour(), 1000);
+         EXPECT_TRUE(h.Logs().Contains("above what its level allows is held to it"));
+       }},
       {"a negative balance, with the good backup",
        [](const fs::path& f) {
          fs::copy_file(f / "PlayerBalance.json", f / "PlayerBalance.backup.json");
