@@ -403,6 +403,13 @@ TEST(SaveFaults, NeitherLoseWhatIsOwnedNorMoveMoney) {
          });
          Edit(f, "VehicleData", [far](json& r) { r["VehicleData"][0]["PurchaseTimeUnix"] = far; });
          Edit(f, "TimeData", [far](json& r) { r["TimeToExit"] = far; });
+         WriteText(f / "ShopData.json", json{{"BuyTimes", {far, -far, 0}}}.dump());
+         WriteText(f / "CardPopupData.json",
+                   json{{"ShowTime", -far}, {"IsThirdBusinessBought", true}, {"IsCardBought", false}}.dump());
+         WriteText(f / "OnlineIncomeWindowData.json",
+                   json{{"HasWindow", true}, {"WindowStartUnix", -far}, {"WindowEndUnix", far},
+                        {"LastIncomeAccountedUntilUnix", far}, {"OnlineSeconds", 1e300}, {"Sources", json::array()}}
+                       .dump());
        },
        [](testsupport::GameHarness& h) {
          EXPECT_EQ(Find<Companies::MyCompanies>(h)->MyBusinessCompanies().size(), 1u);
