@@ -282,6 +282,17 @@ void MyCompany::RestoreGeneralBusinessData(const BusinessConfig* config, const G
 }
 
 void MyCompany::FinishRestore() {
+  _incomeHeldOnRestore = false;
+  if (const std::optional<float> start = TableStartIncome()) {
+    CompanyLevel = std::clamp(CompanyLevel, 1, std::max(1, MaxLevel()));
+    float highest = *start;
+    for (int row = 0; row + 1 < CompanyLevel; ++row) highest += UpgradeIncomeStep(row);
+    // Single-precision running sums differ from this one in the last places.
+    if (!(BaseIncomePerHour <= highest * 1.0001f)) {
+      BaseIncomePerHour = highest;
+      _incomeHeldOnRestore = true;
+    }
+  }
   UpdateLocalization();
   if (_companyImage && CurrentConfig) _companyImage->SetSprite(CurrentConfig->BusinessIcon);
   if (_name) _name->SetText(CompanyName);

@@ -168,8 +168,11 @@ class MyCompany : public engine::Behaviour, public di::IInjectable, public INoti
   // Restore rules 1 to 5: handlers, configuration and the common fields. The kind then restores its
   // own fields and calls FinishRestore.
   void RestoreGeneralBusinessData(const BusinessConfig* config, const GeneralBusinessData& data);
-  // Income (and its text), the upgrade row of the restored level and the badge.
+  // Income (and its text), the upgrade row of the restored level and the badge. A saved base income
+  // above what the kind's level table gives at its level is held to that first.
   void FinishRestore();
+  // Whether the last restore had to hold the saved base income to the level table.
+  bool IncomeHeldOnRestore() const { return _incomeHeldOnRestore; }
 
   // ---- Derived values
   base::DateTime UpgradeEndTime() const { return TimerStartTime + TimerDuration; }
@@ -216,6 +219,9 @@ class MyCompany : public engine::Behaviour, public di::IInjectable, public INoti
   // The income one upgrade row added (read bounded), which a reversal takes back; a kind with
   // tables of its own answers from them.
   virtual float UpgradeIncomeStep(int row) const;
+  // The base income at level 1 when the kind's income follows its level table alone (the rows'
+  // steps add to it); none for a kind whose income grows by other means as well.
+  virtual std::optional<float> TableStartIncome() const { return std::nullopt; }
 
   void CheckUpgradeTimer();
   void CheckBoostTimer();
@@ -243,6 +249,7 @@ class MyCompany : public engine::Behaviour, public di::IInjectable, public INoti
 
   float _minutesForTimer = 0;
   bool _isNotificationActive = false;
+  bool _incomeHeldOnRestore = false;
 
  private:
   base::Event<> _notificationChanged;

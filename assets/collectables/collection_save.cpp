@@ -5,16 +5,12 @@
 
 namespace Services {
 
-namespace {
-constexpr const char* kCollectionKey = "CollectionData";
-}  // namespace
-
 bool SaveCollectionData(SaveDataService& service, const SaveWrappers::CollectionData& data) {
-  return service.SaveData(data, kCollectionKey);
+  return service.SaveData(data, kCollectionDataKey);
 }
 
 SaveWrappers::CollectionData LoadCollectionData(SaveDataService& service) {
-  std::optional<SaveWrappers::CollectionData> data = service.LoadData<SaveWrappers::CollectionData>(kCollectionKey);
+  std::optional<SaveWrappers::CollectionData> data = service.LoadData<SaveWrappers::CollectionData>(kCollectionDataKey);
   if (!data) return {};
   if (!data->ItemsId.empty() && data->PurchaseTimeUnix.empty()) {
     data->PurchaseTimeUnix.assign(data->ItemsId.size(), engine::Time::UtcNow().UnixSeconds());
@@ -22,7 +18,5 @@ SaveWrappers::CollectionData LoadCollectionData(SaveDataService& service) {
   }
   return std::move(*data);
 }
-
-void KeepCollectionDataAside(SaveDataService& service) { service.KeepDamagedCopy(service.GetFilePath(kCollectionKey)); }
 
 }  // namespace Services

@@ -6,11 +6,11 @@ namespace Services {
 
 class SaveDataService;
 
+inline constexpr const char* kCollectionDataKey = "CollectionData";
+
 bool SaveCollectionData(SaveDataService& service, const SaveWrappers::CollectionData& data);
 // The saved record; an empty one when neither the file nor its backup yields it. A record with
 // ids but no purchase times at all gets the device clock's time for each id, written back at once.
 SaveWrappers::CollectionData LoadCollectionData(SaveDataService& service);
-// Keeps the file as it is now beside it, for a load that could not use every id in it.
-void KeepCollectionDataAside(SaveDataService& service);
 
 }  // namespace Services

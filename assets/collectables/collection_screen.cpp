@@ -380,19 +380,16 @@ void CollectionScreen::LoadBuyedCollectionItems(const SaveWrappers::CollectionDa
   for (const std::string& key : data.CompletedCollections)
     if (!IsCompleted(key)) _completedCollections.push_back(key);
 
-  bool dropped = false;
-  std::set<int> restored;
-  for (int id : data.ItemsId) {
-    if (restored.contains(id)) continue;
-    if (!LoadItem(id, _itemPurchaseTimes[id])) {
-      engine::Log::WarningFormat("[CollectionScreen] a saved item (id {0}) is not in the catalog", id);
-      dropped = true;
-      continue;
+  _kept.Begin(Services::kCollectionDataKey);
+  for (size_t i = 0; i < data.ItemsId.size(); ++i) {
+    const int id = data.ItemsId[i];
+    const int64_t time = i < data.PurchaseTimeUnix.size() ? data.PurchaseTimeUnix[i] : 0;
+    if (!_kept.IsNewId(id)) {
+      _kept.Keep(_saveDataService, {id, time}, "an item listed twice, or of a negative id, stays as it is");
+    } else if (!LoadItem(id, time)) {
+      _kept.Keep(_saveDataService, {id, time}, "items the catalog does not hold stay as they are");
     }
-    restored.insert(id);
   }
-  // The next save drops what matched no card; the file as it was stays beside it.
-  if (dropped && _saveDataService) Services::KeepCollectionDataAside(*_saveDataService);
 
   if (_timeService && !_timeService->IsCurrentTimeLoaded()) {
     _timeLoadedListener = _timeService->CurrentTimeLoaded().Add([self = engine::Ref<CollectionScreen>(this)] {
@@ -460,6 +457,10 @@ void CollectionScreen::SaveCollection() {
   for (const CollectableItem* card : _collectionList) {
     data.ItemsId.push_back(card->Id);
     data.PurchaseTimeUnix.push_back(card->PurchaseTimeUnix);
+  }
+  for (const auto& [id, time] : _kept.Records()) {
+    data.ItemsId.push_back(id);
+    data.PurchaseTimeUnix.push_back(time);
   }
   for (const auto& [key, time] : _collectionStartTimes) {
     data.CollectionStartTimes.push_back(key);

@@ -17,6 +17,8 @@
 
 #include "assets/collectables/collectable_config.h"
 #include "assets/collectables/collectable_item.h"
+#include "assets/collectables/collection_save.h"
+#include "core/save/kept_records.h"
 #include "platform/base/event.h"
 #include "platform/di/container.h"
 #include "platform/engine/math.h"
@@ -155,6 +157,7 @@ class CollectionScreen : public engine::Behaviour, public di::IInjectable {
   std::vector<Items::CollectableItem*> _shopList;
   std::vector<Items::CollectableItem*> _collectionList;
   std::map<int, int64_t> _itemPurchaseTimes;
+  Services::KeptRecords<std::pair<int, int64_t>> _kept;  // saved ids and purchase times no card takes
   std::vector<std::pair<std::string, int64_t>> _collectionStartTimes;  // in the order first added
   std::vector<std::string> _completedCollections;                      // in the order completed
   int _itemId = 0;

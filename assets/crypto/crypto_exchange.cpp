@@ -49,7 +49,7 @@ void CryptoExchange::LoadAndInitializeStocks() {
   if (!_catalog || !_saveDataService || _catalog->Count() == 0) return;
   const CoinListWrapper saved = LoadCoinData(*_saveDataService);
   if (saved.Coins.empty()) InitFromConfig();
-  else InitFromData(SelectRestorableCoins(saved.Coins, *_catalog));
+  else InitFromData(SelectRestorableCoins(saved.Coins, *_catalog, _kept, _saveDataService));
   UpdateTotalEarning();
   _initialized = true;
 }
@@ -85,6 +85,16 @@ void CryptoExchange::InitFromData(const std::vector<CryptocurrencyData>& coinDat
     coin->SetId(record.Id);
     // A coin with coins held hands them to the holdings here.
     coin->InitFromData(record, _catalog->GetById(record.Id));
+    _coins.push_back(coin);
+  }
+  // A coin of the catalog the file has no usable record of starts fresh.
+  for (int id = 0; id < _catalog->Count(); ++id) {
+    if (std::any_of(coinDataList.begin(), coinDataList.end(), [id](const CryptocurrencyData& r) { return r.Id == id; }))
+      continue;
+    Cryptocurrency* coin = CreateRow(id);
+    if (!coin) continue;
+    coin->Initialize(_catalog->GetById(id));
+    coin->SetId(id);
     _coins.push_back(coin);
   }
 }
@@ -138,7 +148,9 @@ void CryptoExchange::OnApplicationQuit() {
   if (_initialized) SaveCoins();
 }
 
-bool CryptoExchange::SaveCoins() { return _saveDataService && SaveCoinData(*_saveDataService, _coins); }
+bool CryptoExchange::SaveCoins() {
+  return _saveDataService && SaveCoinData(*_saveDataService, _coins, _kept.Records());
+}
 
 bool CryptoExchange::SaveCoinTransaction() {
   if (!_initialized || !_saveDataService) return false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assets/crypto/cryptocurrency.h"
+#include "core/save/kept_records.h"
 #include "core/signals/signal_bus.h"
 #include "economy/wallet/earning_sources.h"
 #include "platform/di/container.h"
@@ -91,6 +92,7 @@ class CryptoExchange : public engine::Behaviour, public di::IInjectable, public 
   PlayerWallet* _wallet = nullptr;
 
   std::vector<Cryptocurrency*> _coins;
+  Services::KeptRecords<CryptocurrencyData> _kept;  // saved coins the catalog does not take, written back
   float _timeSinceStep = 0;
   float _totalEarning = 0;
   bool _initialized = false;

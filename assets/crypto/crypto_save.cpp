@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "core/save/save_data_service.h"
 #include "platform/engine/log.h"
@@ -20,9 +19,10 @@ bool FiguresAreFinite(const CryptocurrencyData& record) {
 
 }  // namespace
 
-bool SaveCoinData(Services::SaveDataService& service, const std::vector<Cryptocurrency*>& coins) {
+bool SaveCoinData(Services::SaveDataService& service, const std::vector<Cryptocurrency*>& coins,
+                  const std::vector<CryptocurrencyData>& kept) {
   CoinListWrapper wrapper;
-  wrapper.Coins.reserve(coins.size());
+  wrapper.Coins.reserve(coins.size() + kept.size());
   for (const Cryptocurrency* coin : coins) {
     if (!coin || !coin->Config()) {
       engine::Log::Warning("Skip saving coin data with a coin that has no entry.");
@@ -34,6 +34,7 @@ bool SaveCoinData(Services::SaveDataService& service, const std::vector<Cryptocu
       return false;
     }
   }
+  wrapper.Coins.insert(wrapper.Coins.end(), kept.begin(), kept.end());
   return service.SaveData(wrapper, kCryptocurrencyDataKey);
 }
 
@@ -42,15 +43,15 @@ CoinListWrapper LoadCoinData(Services::SaveDataService& service) {
 }
 
 std::vector<CryptocurrencyData> SelectRestorableCoins(std::vector<CryptocurrencyData> records,
-                                                      const CryptoCatalog& catalog) {
-  std::vector<CryptocurrencyData> kept;
-  kept.reserve(records.size());
-  std::set<int> seen;
+                                                      const CryptoCatalog& catalog,
+                                                      Services::KeptRecords<CryptocurrencyData>& kept,
+                                                      Services::SaveDataService* service) {
+  std::vector<CryptocurrencyData> used;
+  used.reserve(records.size());
+  kept.Begin(kCryptocurrencyDataKey);
   for (CryptocurrencyData& record : records) {
-    if (record.Id < 0 || record.Id >= catalog.Count()) continue;
-    if (!seen.insert(record.Id).second) {
-      engine::Log::WarningFormat("Coin record '{0}' (Id {1}) is listed twice; the repeat is skipped.", record.Name,
-                                 record.Id);
+    if (record.Id >= catalog.Count() || !kept.IsNewId(record.Id)) {
+      kept.Keep(service, std::move(record), "coins the catalog does not list, or listed twice, stay as they are");
       continue;
     }
     const int64_t supply = catalog.GetById(record.Id).Amount;
@@ -58,10 +59,11 @@ std::vector<CryptocurrencyData> SelectRestorableCoins(std::vector<Cryptocurrency
       engine::Log::WarningFormat("Coin record '{0}' (Id {1}) has {2} coins on a market of {3}; kept inside it.",
                                  record.Name, record.Id, record.Amount, supply);
       record.Amount = std::clamp<int64_t>(record.Amount, 0, supply);
+      if (service) service->NoteLoadChanged(kCryptocurrencyDataKey, "a coin's market amount is held inside its supply");
     }
-    kept.push_back(std::move(record));
+    used.push_back(std::move(record));
   }
-  return kept;
+  return used;
 }
 
 }  // namespace Items

@@ -5,11 +5,8 @@
 
 #include "assets/crypto/cryptocurrency.h"
 #include "assets/markets/market_configs.h"
+#include "core/save/kept_records.h"
 #include "platform/json/record.h"
-
-namespace Services {
-class SaveDataService;
-}
 
 namespace Items {
 
@@ -20,16 +17,21 @@ struct CoinListWrapper {
 };
 SERIAL_RECORD(CoinListWrapper, Coins)
 
-// Writes the coins in list order; false, writing nothing, when a coin has no entry or a figure is
-// not finite (the plain writer would write it as 0).
-bool SaveCoinData(Services::SaveDataService& service, const std::vector<Cryptocurrency*>& coins);
+// Writes the coins in list order, then the records `kept` by the load as they were read; false,
+// writing nothing, when a coin has no entry or a figure is not finite (the plain writer would
+// write it as 0).
+bool SaveCoinData(Services::SaveDataService& service, const std::vector<Cryptocurrency*>& coins,
+                  const std::vector<CryptocurrencyData>& kept);
 // The saved coins, from the main file or its backup; an empty list when neither reads (a copy
 // that fails is kept aside by the save service).
 CoinListWrapper LoadCoinData(Services::SaveDataService& service);
-// The records a restore lists, in file order: those whose Id is in the catalog, each Id once (a
-// repeated one is skipped with a warning, so that its holding is not counted twice), with the
-// market amount kept inside the entry's supply.
+// The records a restore lists, in file order: those whose Id is in the catalog, each Id once, with
+// the market amount held inside the entry's supply. A record of an Id the catalog does not hold,
+// or of one listed before (its holding would count twice), goes to `kept` as read; what was kept
+// or held is noted on `service` as a changed load.
 std::vector<CryptocurrencyData> SelectRestorableCoins(std::vector<CryptocurrencyData> records,
-                                                      const CryptoCatalog& catalog);
+                                                      const CryptoCatalog& catalog,
+                                                      Services::KeptRecords<CryptocurrencyData>& kept,
+                                                      Services::SaveDataService* service);
 
 }  // namespace Items

@@ -19,21 +19,15 @@ float IslandSalePrice(const IslandConfig& island) { return island.Price * (1.0f 
 
 namespace Services {
 
-namespace {
-constexpr const char* kKey = "IslandData";
-}  // namespace
-
 bool SaveIslandsData(SaveDataService& service, const SaveWrappers::IslandData& data) {
-  return service.SaveData(data, kKey);
+  return service.SaveData(data, kIslandDataKey);
 }
 
 SaveWrappers::IslandData LoadIslandsData(SaveDataService& service) {
-  SaveWrappers::IslandData data = service.LoadData<SaveWrappers::IslandData>(kKey).value_or(SaveWrappers::IslandData{});
+  SaveWrappers::IslandData data = service.LoadData<SaveWrappers::IslandData>(kIslandDataKey).value_or(SaveWrappers::IslandData{});
   if (!data.IslandsId.empty() && data.PurchaseTimeUnix.empty())
     data.PurchaseTimeUnix.assign(data.IslandsId.size(), engine::Time::UtcNow().UnixSeconds());
   return data;
 }
-
-void KeepIslandsDataAside(SaveDataService& service) { service.KeepDamagedCopy(service.GetFilePath(kKey)); }
 
 }  // namespace Services

@@ -47,11 +47,10 @@ namespace Services {
 
 class SaveDataService;
 
+inline constexpr const char* kIslandDataKey = "IslandData";
+
 bool SaveIslandsData(SaveDataService& service, const SaveWrappers::IslandData& data);
 // An empty record when neither the file nor its backup yields one (a broken one is kept aside).
 // A record with ids but no purchase times at all gets the device clock's time for each, unsaved.
 SaveWrappers::IslandData LoadIslandsData(SaveDataService& service);
-// Keeps the file as it is now beside it, for a load that could not use every id in it.
-void KeepIslandsDataAside(SaveDataService& service);
-
 }  // namespace Services

@@ -264,13 +264,18 @@ bool IslandsScreen::SellIsland(MyIsland& card) {
 }
 
 void IslandsScreen::LoadIslands(const SaveWrappers::IslandData& data) {
-  bool dropped = false;
+  _kept.Begin(Services::kIslandDataKey);
   for (size_t i = 0; i < data.IslandsId.size(); ++i) {
     const int64_t time = i < data.PurchaseTimeUnix.size() ? data.PurchaseTimeUnix[i] : 0;
+    const int savedId = data.IslandsId[i];
+    if (!_kept.IsNewId(savedId)) {
+      _kept.Keep(_saveDataService, {savedId, time}, "an island listed twice, or of a negative id, stays as it is");
+      continue;
+    }
     auto it = std::find_if(_shopList.begin(), _shopList.end(),
-                           [id = data.IslandsId[i]](const Island* card) { return card->Id == id; });
+                           [savedId](const Island* card) { return card->Id == savedId; });
     if (it == _shopList.end() || !(*it)->Config) {
-      dropped = true;
+      _kept.Keep(_saveDataService, {savedId, time}, "islands the catalog does not hold stay as they are");
       continue;
     }
     const GameConfigs::IslandConfig& config = *(*it)->Config;
@@ -279,11 +284,6 @@ void IslandsScreen::LoadIslands(const SaveWrappers::IslandData& data) {
     CreateOwned(config, id, time);
     if (Items::IslandPurchaseScreen* dialog = _purchaseScreen.get()) dialog->Hide();
     CheckAllIslands();
-  }
-  // The next write leaves out what could not be restored: the file as it was stays beside it.
-  if (dropped && _saveDataService) {
-    engine::Log::Warning("[IslandsScreen] saved islands of unknown ids were not restored");
-    Services::KeepIslandsDataAside(*_saveDataService);
   }
   FireCounts();
 }
@@ -322,6 +322,10 @@ void IslandsScreen::Save() {
   for (const MyIsland* island : _collectionList) {
     data.IslandsId.push_back(island->Id);
     data.PurchaseTimeUnix.push_back(island->PurchaseTimeUnix);
+  }
+  for (const auto& [id, time] : _kept.Records()) {
+    data.IslandsId.push_back(id);
+    data.PurchaseTimeUnix.push_back(time);
   }
   Services::SaveIslandsData(*_saveDataService, data);
 }

@@ -4,11 +4,13 @@
 // shows the screen and hears the owned count and value by "UpdateIslandCounts".
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/islands/island_config.h"
 #include "assets/items/possession_analytics.h"
 #include "assets/items/possession_card.h"
+#include "core/save/kept_records.h"
 #include "platform/base/event.h"
 #include "platform/di/container.h"
 #include "platform/engine/math.h"
@@ -172,6 +174,7 @@ class IslandsScreen : public engine::Behaviour, public di::IInjectable {
   Items::PossessionAnalytics _analytics;
   std::vector<Items::Island*> _shopList;
   std::vector<Items::MyIsland*> _collectionList;
+  Services::KeptRecords<std::pair<int, int64_t>> _kept;  // saved ids and purchase times no card takes
   int _idCounter = 0;
   bool _isInitialized = false;
 };

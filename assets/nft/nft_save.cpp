@@ -4,16 +4,10 @@
 
 namespace Services {
 
-namespace {
-constexpr const char* kNFTKey = "NFTData";
-}  // namespace
-
-bool SaveNFTData(SaveDataService& service, const SaveWrappers::NFTData& data) { return service.SaveData(data, kNFTKey); }
+bool SaveNFTData(SaveDataService& service, const SaveWrappers::NFTData& data) { return service.SaveData(data, kNFTDataKey); }
 
 std::optional<SaveWrappers::NFTData> LoadNFTData(SaveDataService& service) {
-  return service.LoadData<SaveWrappers::NFTData>(kNFTKey);
+  return service.LoadData<SaveWrappers::NFTData>(kNFTDataKey);
 }
-
-void KeepNFTDataAside(SaveDataService& service) { service.KeepDamagedCopy(service.GetFilePath(kNFTKey)); }
 
 }  // namespace Services

@@ -20,11 +20,11 @@ SERIAL_RECORD(NFTData, NFTID)
 
 namespace Services {
 
+inline constexpr const char* kNFTDataKey = "NFTData";
+
 bool SaveNFTData(SaveDataService& service, const SaveWrappers::NFTData& data);
 // The saved record, from the main file or its backup; none when neither reads (a copy that fails
 // is kept aside by the save service).
 std::optional<SaveWrappers::NFTData> LoadNFTData(SaveDataService& service);
-// Keeps the file as it is now beside it, for a load that could not use every id in it.
-void KeepNFTDataAside(SaveDataService& service);
 
 }  // namespace Services

@@ -69,19 +69,20 @@ void NFTScreen::CreateCards() {
 void NFTScreen::LoadCollection() {
   const std::optional<SaveWrappers::NFTData> data =
       _saveDataService ? Services::LoadNFTData(*_saveDataService) : std::nullopt;
+  _kept.Begin(Services::kNFTDataKey);
   if (!data) return;
-  bool dropped = false;
   for (int id : data->NFTID) {
+    if (!_kept.IsNewId(id)) {
+      _kept.Keep(_saveDataService, id, "a token listed twice, or of a negative id, stays as it is");
+      continue;
+    }
     auto it = std::find_if(_cards.begin(), _cards.end(), [id](const NFT* card) { return card->Id == id; });
     if (it == _cards.end()) {
-      engine::Log::WarningFormat("[NFTScreen] a saved token (id {0}) is not in the catalog", id);
-      dropped = true;
+      _kept.Keep(_saveDataService, id, "tokens the catalog does not hold stay as they are");
       continue;
     }
     LoadNFT(**it);
   }
-  // The next write leaves out what matched no card: the file as it was stays beside it.
-  if (dropped && _saveDataService) Services::KeepNFTDataAside(*_saveDataService);
 }
 
 void NFTScreen::Start() {
@@ -283,6 +284,7 @@ void NFTScreen::SaveCollection() {
   if (!_saveDataService) return;
   SaveWrappers::NFTData data;
   for (const NFT* nft : _collectionList) data.NFTID.push_back(nft->Id);
+  _kept.AppendTo(data.NFTID);
   Services::SaveNFTData(*_saveDataService, data);
 }
 

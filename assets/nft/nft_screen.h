@@ -16,6 +16,8 @@
 #include "assets/markets/market_configs.h"
 #include "assets/nft/nft.h"
 #include "assets/nft/nft_config.h"
+#include "assets/nft/nft_save.h"
+#include "core/save/kept_records.h"
 #include "core/signals/signal_bus.h"
 #include "platform/base/event.h"
 #include "platform/di/container.h"
@@ -129,6 +131,7 @@ class NFTScreen : public engine::Behaviour, public di::IInjectable {
   std::vector<Items::NFT*> _cards;  // in catalog order
   std::vector<Items::NFT*> _shopList;
   std::vector<Items::NFT*> _collectionList;
+  Services::KeptRecords<int> _kept;  // saved token ids no card of the catalog takes
   int _idCounter = 0;
   bool _isInitialized = false;
   SignalBusLogic::SignalSubscription _coinsChanged;

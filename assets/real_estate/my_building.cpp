@@ -159,7 +159,7 @@ void MyBuilding::UpdateBuildingPrice(int id) {
 }
 
 float MyBuilding::IncreaseIncome(float improvementPrice) {
-  const float raise = improvementPrice / 100.0f * 1.61f;
+  const float raise = IncomeRaiseOf(improvementPrice);
   Income += raise;
   UpdateLocalization();
   return raise;

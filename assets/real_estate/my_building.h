@@ -80,6 +80,8 @@ class MyBuilding : public engine::Behaviour, public di::IInjectable {
   void UpdateBuildingPrice(int id);
   // Raises the rent by price / 100 x 1.61 and returns the raise.
   float IncreaseIncome(float improvementPrice);
+  // The rent an improvement of that price adds.
+  static float IncomeRaiseOf(float improvementPrice) { return improvementPrice / 100.0f * 1.61f; }
   // Sells at the market value; the row goes and the building panel closes.
   void SellBuilding();
   void PropertiesButton_Clicked();

@@ -1,7 +1,7 @@
 #include "assets/real_estate/my_property.h"
 
 #include <cmath>
-#include <set>
+#include <utility>
 
 #include "assets/real_estate/real_estate_save.h"
 #include "core/analytics/analytic_event_names.h"
@@ -51,16 +51,39 @@ std::string Money(float value) { return FormatUtility::FormatWithMetricSuffix(va
 bool IsAmount(float value) { return std::isfinite(value) && value >= 0; }
 
 // Why a saved building can't be restored, or "" when it can.
-std::string_view RecordFault(const SaveWrappers::MyBuildingData& record, const BuildingsCatalog* catalog,
-                             const std::set<int>& restored) {
-  if (!catalog || !catalog->GetById(record.Id)) return "its id is not in the catalog";
-  if (restored.contains(record.Id)) return "its id is listed twice";
-  if (!IsAmount(record.Income) || !IsAmount(record.StartPrice)) return "its rent or price is not a finite amount";
+std::string_view RecordFault(const SaveWrappers::MyBuildingData& record, const BuildingsCatalog* catalog) {
+  // The entry at the record's place must still be that building: an entry removed before it moves
+  // the others.
+  const BuildingConfig* entry = catalog ? catalog->GetById(record.Id) : nullptr;
+  if (!entry || entry->Location != record.Location) return "buildings the catalog does not hold stay as they are";
+  if (!IsAmount(record.Income) || !IsAmount(record.StartPrice))
+    return "a building's rent or price is not a finite amount";
   const std::vector<float>& prices = record.Improvements.ImprovementPrices;
-  if (prices.size() != static_cast<size_t>(Improvements::kCount)) return "it does not hold five improvement prices";
+  if (prices.size() != static_cast<size_t>(Improvements::kCount)) return "a building without five improvement prices";
   for (float price : prices)
-    if (!IsAmount(price)) return "an improvement price is not a finite amount";
+    if (!IsAmount(price)) return "a building's improvement price is not a finite amount";
   return {};
+}
+
+// The record with its rent and price held to what its catalog entry allows: the purchase, with
+// every improvement bought. True when a value had to come down.
+bool HoldToCatalog(SaveWrappers::MyBuildingData& record, const BuildingConfig& config) {
+  float highestIncome = config.Income;
+  float highestPrice = config.Price;
+  for (const float price : config.Improvements.ImprovementPrices) {
+    highestIncome += MyBuilding::IncomeRaiseOf(price);
+    highestPrice += price;
+  }
+  // Sums in single precision differ in the last places from the game's own running sums.
+  constexpr float kRounding = 1.0001f;
+  bool held = false;
+  for (auto [value, highest] :
+       {std::pair{&record.Income, highestIncome}, std::pair{&record.StartPrice, highestPrice}}) {
+    if (*value <= highest * kRounding) continue;
+    *value = highest;
+    held = true;
+  }
+  return held;
 }
 
 }  // namespace
@@ -144,27 +167,22 @@ void MyProperty::OnDestroy() {
 
 void MyProperty::LoadBuildings() {
   if (!_saveDataService) return;
-  std::set<int> restored;
-  bool skipped = false;
-  for (const SaveWrappers::MyBuildingData& record : Services::LoadBuildingData(*_saveDataService)) {
-    if (const std::string_view fault = RecordFault(record, _buildingsCatalog, restored); !fault.empty()) {
-      engine::Log::WarningFormat("[MyProperty] a saved building (id {0}) is skipped: {1}", record.Id,
-                                 std::string(fault));
-      skipped = true;
+  _kept.Begin(Services::kBuildingsDataKey);
+  for (SaveWrappers::MyBuildingData record : Services::LoadBuildingData(*_saveDataService)) {
+    std::string_view fault = _kept.IsNewId(record.Id) ? RecordFault(record, _buildingsCatalog)
+                                                      : "a building listed twice, or of a negative id, stays as it is";
+    MyBuilding* building = fault.empty() ? MakeRow(record.Id) : nullptr;
+    if (!building) {
+      _kept.Keep(_saveDataService, std::move(record), fault.empty() ? "no row to show a building in" : fault);
       continue;
     }
-    MyBuilding* building = MakeRow(record.Id);
-    if (!building) {
-      skipped = true;
-      break;
-    }
-    restored.insert(record.Id);
+    if (HoldToCatalog(record, *_buildingsCatalog->GetById(record.Id)))
+      _saveDataService->NoteLoadChanged(std::string(Services::kBuildingsDataKey),
+                                        "a building's rent or price above what its catalog entry allows is held to it");
     _buildingList[record.Id] = building;
     building->InitializeFromData(record);
     _incomeValue += building->Income;
   }
-  // The next save drops what was skipped; the file as it was stays beside it.
-  if (skipped) Services::KeepBuildingDataAside(*_saveDataService);
   UpdateIncomeText();
 }
 
@@ -325,6 +343,7 @@ void MyProperty::SaveBuildingData() {
   if (!_saveDataService) return;
   std::vector<SaveWrappers::MyBuildingData> records;
   for (const MyBuilding* building : GetBuildingList()) records.push_back(building->ToData());
+  _kept.AppendTo(records);
   Services::SaveBuildingData(*_saveDataService, records);
   Services::SaveMyPropertyEarning(*_saveDataService, _totalEarning);
 }

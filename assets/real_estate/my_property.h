@@ -14,6 +14,8 @@
 
 #include "assets/real_estate/building_config.h"
 #include "assets/real_estate/my_building.h"
+#include "assets/real_estate/real_estate_records.h"
+#include "core/save/kept_records.h"
 #include "core/signals/signal_bus.h"
 #include "core/signals/trophy_type.h"
 #include "economy/passive_income/asset_income.h"
@@ -143,6 +145,7 @@ class MyProperty : public engine::Behaviour, public di::IInjectable, public IRen
   PlayerWallet* _wallet = nullptr;
 
   std::map<int, MyBuilding*> _buildingList;
+  Services::KeptRecords<SaveWrappers::MyBuildingData> _kept;  // saved buildings the game cannot restore now
   float _incomeValue = 0;
   float _boostedIncomeValue = 0;
   float _totalEarning = 0;

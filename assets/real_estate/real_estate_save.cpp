@@ -17,16 +17,15 @@ std::string_view RangeFault(const MyPropertyData& data) {
 namespace Services {
 
 namespace {
-constexpr const char* kBuildingsKey = "BuildingsData";
 constexpr const char* kPropertyKey = "MyPropertyData";
 }  // namespace
 
 bool SaveBuildingData(SaveDataService& service, const std::vector<SaveWrappers::MyBuildingData>& buildings) {
-  return service.SaveData(SaveWrappers::BuildingListWrapper{buildings}, kBuildingsKey);
+  return service.SaveData(SaveWrappers::BuildingListWrapper{buildings}, kBuildingsDataKey);
 }
 
 std::vector<SaveWrappers::MyBuildingData> LoadBuildingData(SaveDataService& service) {
-  std::optional<SaveWrappers::BuildingListWrapper> data = service.LoadData<SaveWrappers::BuildingListWrapper>(kBuildingsKey);
+  std::optional<SaveWrappers::BuildingListWrapper> data = service.LoadData<SaveWrappers::BuildingListWrapper>(kBuildingsDataKey);
   if (!data || data->Buildings.empty()) return {};
   std::vector<SaveWrappers::MyBuildingData>& buildings = data->Buildings;
   const bool noneTimed = std::all_of(buildings.begin(), buildings.end(),
@@ -38,8 +37,6 @@ std::vector<SaveWrappers::MyBuildingData> LoadBuildingData(SaveDataService& serv
   }
   return std::move(buildings);
 }
-
-void KeepBuildingDataAside(SaveDataService& service) { service.KeepDamagedCopy(service.GetFilePath(kBuildingsKey)); }
 
 bool SaveMyPropertyEarning(SaveDataService& service, float totalEarning) {
   return service.SaveData(SaveWrappers::MyPropertyData{totalEarning}, kPropertyKey);

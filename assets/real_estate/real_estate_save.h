@@ -10,12 +10,12 @@ namespace Services {
 
 class SaveDataService;
 
+inline constexpr const char* kBuildingsDataKey = "BuildingsData";
+
 bool SaveBuildingData(SaveDataService& service, const std::vector<SaveWrappers::MyBuildingData>& buildings);
 // The saved buildings in file order; empty when no file yields them. When every record lacks a
 // purchase time, all are given the device clock's time and the file is written back at once.
 std::vector<SaveWrappers::MyBuildingData> LoadBuildingData(SaveDataService& service);
-// Keeps the file as it is now beside it, for a load that could not use every record in it.
-void KeepBuildingDataAside(SaveDataService& service);
 
 bool SaveMyPropertyEarning(SaveDataService& service, float totalEarning);
 // None when the file is missing or broken.

@@ -59,6 +59,7 @@ void StockMarket::LoadAndInitializeStocks() {
       break;
     case StockDataLoadStatus::Success:
       _lastPriceUpdateUnixTime = result.LastPriceUpdateUnixTime;
+      _kept = result.Kept;
       InitializeStocksFromData(result.Stocks);
       break;
   }
@@ -175,7 +176,7 @@ void StockMarket::OnApplicationQuit() {
 }
 
 bool StockMarket::SaveStocks() {
-  return _saveDataService && SaveStockData(*_saveDataService, Stocks, _lastPriceUpdateUnixTime);
+  return _saveDataService && SaveStockData(*_saveDataService, Stocks, _lastPriceUpdateUnixTime, _kept);
 }
 
 void StockMarket::SaveStockTransaction() {

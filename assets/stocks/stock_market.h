@@ -88,6 +88,7 @@ class StockMarket : public engine::Behaviour, public di::IInjectable {
   float _timeSinceStep = 0;
   bool _initialized = false;
   int64_t _lastPriceUpdateUnixTime = 0;
+  std::vector<StockData> _kept;  // saved records no company of the catalog takes, written back as read
   SignalBusLogic::SignalSubscription _saveSubscription;
 };
 

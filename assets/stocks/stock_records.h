@@ -30,9 +30,10 @@ SERIAL_RECORD(StockData, Id, Name, Capitalization, Amount, SERIAL_OPTIONAL(Owned
 struct StockListWrapper {
   int64_t LastPriceUpdateUnixTime = 0;
   std::vector<StockData> Stocks;
-  // Set by the load's validation when it left out records whose company the catalog no longer
-  // lists; never written.
-  bool HasDroppedRecords = false;
+  // Set by the load's validation: the records it could not match to a company of the catalog (or
+  // that repeat one already matched), kept as read to be written back after the others; never
+  // a member of the file of its own.
+  std::vector<StockData> Kept;
 };
 SERIAL_RECORD(StockListWrapper, LastPriceUpdateUnixTime, Stocks)
 

@@ -33,7 +33,7 @@ bool IsInteger(const nlohmann::json& value) { return value.is_number_integer(); 
 }  // namespace
 
 bool SaveStockData(Services::SaveDataService& service, const std::vector<Stock*>& stocks,
-                   int64_t lastPriceUpdateUnixTime) {
+                   int64_t lastPriceUpdateUnixTime, const std::vector<StockData>& kept) {
   StockListWrapper wrapper;
   wrapper.LastPriceUpdateUnixTime = lastPriceUpdateUnixTime;
   bool valid = !stocks.empty();
@@ -48,6 +48,7 @@ bool SaveStockData(Services::SaveDataService& service, const std::vector<Stock*>
     engine::Log::Warning("Skip saving invalid stock data.");
     return false;
   }
+  wrapper.Stocks.insert(wrapper.Stocks.end(), kept.begin(), kept.end());
   // The plain writer would write a non-finite figure as 0; such a file is refused instead, so the
   // last good one stays.
   if (!ValidateStockStructure(wrapper)) {
@@ -104,7 +105,7 @@ bool ValidateStockStructure(const std::optional<StockListWrapper>& data) {
 }
 
 StockDataLoadResult CreateStockLoadResult(const StockListWrapper& data) {
-  return {StockDataLoadStatus::Success, data.LastPriceUpdateUnixTime, data.Stocks};
+  return {StockDataLoadStatus::Success, data.LastPriceUpdateUnixTime, data.Stocks, data.Kept};
 }
 
 StockDataLoadResult LoadStockData(Services::SaveDataService& service,
@@ -112,13 +113,15 @@ StockDataLoadResult LoadStockData(Services::SaveDataService& service,
   const std::string mainPath = service.GetFilePath(kStocksDataKey);
   const std::string tempPath = service.GetTempFilePath(kStocksDataKey);
   const std::string backupPath = service.GetBackupFilePath(kStocksDataKey);
-  const std::string damagedPath = service.GetFilePath(std::string(kStocksDataKey) + ".damaged");
   const auto exists = [](const std::string& path) { return std::ifstream(path).good(); };
   if (!exists(mainPath) && !exists(tempPath) && !exists(backupPath)) return {};
 
   const auto accept = [&](const std::string& path, std::optional<StockListWrapper>& data) {
     if (!TryLoadStockDataFromPath(path, data) || !validator(*data)) return false;
-    if (data->HasDroppedRecords) service.CopyFileIfExists(path, damagedPath);
+    if (!data->Kept.empty()) {
+      service.NoteLoadedFrom(kStocksDataKey, path);
+      service.NoteLoadChanged(kStocksDataKey, "shares of companies the catalog does not list stay as they are");
+    }
     return true;
   };
   std::optional<StockListWrapper> data;
@@ -156,17 +159,19 @@ bool IsMarketDataValid(const StockData& stockData) {
 }
 
 bool ValidateStockData(StockListWrapper& wrapper, const StockCatalog& catalog) {
-  std::set<int> seen;
-  std::vector<StockData> kept;
-  kept.reserve(wrapper.Stocks.size());
+  std::set<int> matched;
+  std::vector<StockData> used;
+  used.reserve(wrapper.Stocks.size());
+  wrapper.Kept.clear();
   for (StockData& record : wrapper.Stocks) {
-    if (!seen.insert(record.Id).second) return false;
-    if (!catalog.Contains(record.Id) || catalog.GetById(record.Id).Name != record.Name) {
-      engine::Log::WarningFormat("Stock record '{0}' (Id {1}) matches no company of the catalog and is left out.",
+    if (!catalog.Contains(record.Id) || catalog.GetById(record.Id).Name != record.Name ||
+        matched.contains(record.Id)) {
+      engine::Log::WarningFormat("Stock record '{0}' (Id {1}) matches no company of the catalog and is kept aside.",
                                  record.Name, record.Id);
-      wrapper.HasDroppedRecords = true;
+      wrapper.Kept.push_back(std::move(record));
       continue;
     }
+    matched.insert(record.Id);
     const StockConfig& entry = catalog.GetById(record.Id);
     const int64_t owned = record.HasExplicitOwnedAmount ? record.OwnedAmount : entry.Amount - record.Amount;
     if (record.Amount < 0 || owned < 0 || owned > entry.Amount) return false;
@@ -181,9 +186,9 @@ bool ValidateStockData(StockListWrapper& wrapper, const StockCatalog& catalog) {
           "Stock market data for '{0}' is invalid and will be regenerated without changing OwnedAmount={1}.",
           entry.Name, owned);
     }
-    kept.push_back(std::move(record));
+    used.push_back(std::move(record));
   }
-  wrapper.Stocks = std::move(kept);
+  wrapper.Stocks = std::move(used);
   return true;
 }
 

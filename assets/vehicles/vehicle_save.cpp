@@ -18,18 +18,12 @@ std::string_view RangeFault(const VehicleListWrapper& data) {
 
 namespace Services {
 
-namespace {
-constexpr const char* kKey = "VehicleData";
-}  // namespace
-
 bool SaveVehicleData(SaveDataService& service, const std::vector<SaveWrappers::VehicleData>& vehicles) {
-  return service.SaveData(SaveWrappers::VehicleListWrapper{vehicles}, kKey);
+  return service.SaveData(SaveWrappers::VehicleListWrapper{vehicles}, kVehicleDataKey);
 }
 
 std::optional<SaveWrappers::VehicleListWrapper> LoadVehiclenData(SaveDataService& service) {
-  return service.LoadData<SaveWrappers::VehicleListWrapper>(kKey);
+  return service.LoadData<SaveWrappers::VehicleListWrapper>(kVehicleDataKey);
 }
-
-void KeepVehicleDataAside(SaveDataService& service) { service.KeepDamagedCopy(service.GetFilePath(kKey)); }
 
 }  // namespace Services

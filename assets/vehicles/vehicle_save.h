@@ -35,10 +35,10 @@ namespace Services {
 
 class SaveDataService;
 
+inline constexpr const char* kVehicleDataKey = "VehicleData";
+
 bool SaveVehicleData(SaveDataService& service, const std::vector<SaveWrappers::VehicleData>& vehicles);
 // None when neither the file nor its backup yields the record (a broken one is kept aside).
 std::optional<SaveWrappers::VehicleListWrapper> LoadVehiclenData(SaveDataService& service);
-// Keeps the file as it is now beside it, for a load that could not use every record in it.
-void KeepVehicleDataAside(SaveDataService& service);
 
 }  // namespace Services

@@ -458,8 +458,8 @@ void VehicleShopScreen::GetVehicle() {
 }
 
 void VehicleShopScreen::LoadVehicles(const std::optional<SaveWrappers::VehicleListWrapper>& data) {
+  _kept.Begin(Services::kVehicleDataKey);
   if (data && _container) {
-    bool dropped = false;
     for (const SaveWrappers::VehicleData& saved : data->VehicleData) {
       const int64_t time = saved.PurchaseTimeUnix == 0 ? Now() : saved.PurchaseTimeUnix;
       const auto category = static_cast<VehicleCategory>(saved.Category);
@@ -486,15 +486,10 @@ void VehicleShopScreen::LoadVehicles(const std::optional<SaveWrappers::VehicleLi
         restore(asset);
         restored = true;
       }
-      dropped = dropped || !restored;
+      if (!restored) _kept.Keep(_saveDataService, saved, "vehicles of ids the catalog does not hold stay as they are");
       SortCollection();
       UpdateTextInCollections();
       if (Items::VehiclePurchaseScreen* dialog = _purchaseScreen.get()) dialog->Hide();
-    }
-    // The next write leaves out what could not be restored: the file as it was stays beside it.
-    if (dropped && _saveDataService) {
-      engine::Log::Warning("[VehicleShopScreen] saved vehicles of unknown ids were not restored");
-      Services::KeepVehicleDataAside(*_saveDataService);
     }
     UpdateVehicleCounts();
   }
@@ -523,6 +518,7 @@ void VehicleShopScreen::Save() {
   std::vector<SaveWrappers::VehicleData> vehicles;
   vehicles.reserve(_collectionList.size());
   for (const MyVehicle* vehicle : _collectionList) vehicles.push_back(vehicle->ToData());
+  _kept.AppendTo(vehicles);
   Services::SaveVehicleData(*_saveDataService, vehicles);
 }
 

@@ -11,6 +11,7 @@
 #include "assets/items/possession_card.h"
 #include "assets/vehicles/vehicle_config.h"
 #include "assets/vehicles/vehicle_save.h"
+#include "core/save/kept_records.h"
 #include "core/signals/signal_bus.h"
 #include "platform/base/event.h"
 #include "platform/di/container.h"
@@ -224,6 +225,7 @@ class VehicleShopScreen : public engine::Behaviour, public di::IInjectable {
   Items::PossessionAnalytics _analytics;
   std::vector<Items::Vehicle*> _shopList;
   std::vector<Items::MyVehicle*> _collectionList;
+  Services::KeptRecords<SaveWrappers::VehicleData> _kept;  // saved vehicles no card of the catalog matches
   int _idCount = 0;
   GameConfigs::VehicleCategory _currentCategory = GameConfigs::VehicleCategory::Car;
   bool _isShop = true;

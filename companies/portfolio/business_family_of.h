@@ -13,12 +13,12 @@
 //              common BusinessData (and IdForStars, when the kind has star variants)
 //   Screen     a component with Initialize(const Config*, Company*, int idForStars)
 //
-// A record whose configuration did not load (its data file is missing or broken) is not restored
-// and not dropped: it is kept as read and written back with the family's file, so its business
-// returns once the data is repaired.
+// A record the family cannot restore now (its configuration did not load, it names no kind of the
+// family, a value is out of range, its id is negative or listed before) is not dropped: it is kept
+// as read and written back with the family's file, earning nothing, so its business returns once
+// the data is repaired (Services::KeptRecords).
 #include <algorithm>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +28,7 @@
 
 #include "companies/portfolio/business_family.h"
 #include "companies/portfolio/my_companies.h"
+#include "core/save/kept_records.h"
 #include "core/save/save_data_service.h"
 #include "platform/base/strformat.h"
 #include "platform/engine/log.h"
@@ -101,34 +102,41 @@ class BusinessFamilyOf : public BusinessFamily {
   }
 
   bool Restore(MyCompanies& portfolio) override {
-    _kept.clear();
+    _kept.Begin(SaveKey());
     if (!_saveDataService) return false;
     const std::optional<RecordList> list = LoadFamilyRecords<RecordList>(*_saveDataService, SaveKey());
     if (!list) return false;
-    std::set<std::string_view> missing;
     for (const Record& record : list->Records()) {
       const std::string& name = record.BusinessData.CompanyName;
+      const int companyId = record.BusinessData.CompanyID;
+      if (!_kept.IsNewId(companyId)) {
+        Keep(record, companyId < 0 ? "a business of a negative id earns nothing"
+                                   : "a business whose id is listed before earns nothing");
+        continue;
+      }
       std::string problem;
       const std::string_view id = ConfigIdOf(record, problem);
       const Config* config = id.empty() ? nullptr : ConfigById(id);
       if (!id.empty() && !config) {
-        if (missing.insert(id).second)
-          engine::Log::WarningFormat(
-              "[MyCompanies] the configuration '{0}' did not load; its businesses stay in '{1}' as they are",
-              std::string(id), std::string(SaveKey()));
-        _kept.push_back(record);
+        Keep(record, base::StrFormat("the configuration '{0}' did not load; its businesses stay as they are",
+                                     std::string(id)));
+        continue;
+      }
+      if (!config || !(problem = RecordProblem(record)).empty()) {
+        engine::Log::WarningFormat("[MyCompanies] a business is not restored: {0}", problem);
+        Keep(record, "a business the game cannot restore now stays as it is");
         continue;
       }
       Company* company = Make(portfolio);
       // A template that makes no business of the family restores nothing and keeps the file.
       if (!company) return false;
-      if (!config) {
-        portfolio.DiscardBusiness(*company, problem);
-      } else if (problem = RecordProblem(record); !problem.empty()) {
-        portfolio.DiscardBusiness(*company, problem);
-      } else if (!company->InitializeFromData(config, record)) {
+      if (!company->InitializeFromData(config, record)) {
         portfolio.DiscardBusiness(*company, base::StrFormat("'{0}' cannot be restored", name));
+        Keep(record, "a business the game cannot restore now stays as it is");
       } else {
+        if (company->IncomeHeldOnRestore())
+          _saveDataService->NoteLoadChanged(std::string(SaveKey()),
+                                            "a business's saved income above what its level allows is held to it");
         portfolio.AdoptRestoredBusiness(*this, *company, *config, IdForStarsOf(record));
       }
     }
@@ -137,13 +145,13 @@ class BusinessFamilyOf : public BusinessFamily {
 
   bool Save(Services::SaveDataService& saveDataService, const std::vector<MyCompany*>& companies) override {
     RecordList list = FamilyRecordsOf<Company, RecordList>(companies);
-    list.Records().insert(list.Records().end(), _kept.begin(), _kept.end());
+    _kept.AppendTo(list.Records());
     return SaveFamilyRecords(saveDataService, SaveKey(), list, SavesIndented());
   }
 
   int HighestKeptId() const override {
     int highest = 0;
-    for (const Record& record : _kept) highest = std::max(highest, record.BusinessData.CompanyID);
+    for (const Record& record : _kept.Records()) highest = std::max(highest, record.BusinessData.CompanyID);
     return highest;
   }
 
@@ -180,6 +188,8 @@ class BusinessFamilyOf : public BusinessFamily {
       return 0;
   }
 
+  void Keep(const Record& record, std::string_view why) { _kept.Keep(_saveDataService, record, why); }
+
   Company* Make(MyCompanies& portfolio) const {
     MyCompany* made = portfolio.MakeBusiness(_template);
     auto* company = dynamic_cast<Company*>(made);
@@ -194,7 +204,7 @@ class BusinessFamilyOf : public BusinessFamily {
   engine::Ref<Screen> _screen;
   Services::SaveDataService* _saveDataService = nullptr;
   std::vector<const Config*> _configs;
-  std::vector<Record> _kept;  // records whose configuration did not load, written back as read
+  Services::KeptRecords<Record> _kept;
 };
 
 }  // namespace Companies

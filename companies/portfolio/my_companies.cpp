@@ -133,7 +133,9 @@ void MyCompanies::Start() {
   _subscriptions.push_back(SignalBus<EventArgs>::SubscribeScoped(
       SignalNames::IN_APP_BUSINESS_SLOT_BOUGHT, [this](const EventArgs&) { OnBoughtAddBusiness(); }));
   _subscriptions.push_back(SignalBus<EventArgs>::SubscribeScoped(
-      SignalNames::UPDATE_BUSINESS_INCOME, [this](const EventArgs&) { UpdateTotalIncomeText(); }));
+      SignalNames::UPDATE_BUSINESS_INCOME, [this](const EventArgs&) {
+        if (!_summingOnce) UpdateTotalIncomeText();
+      }));
   _subscriptions.push_back(SignalBus<EventArgs>::SubscribeScoped(
       SignalNames::UPDATE_CAPITALIZATION, [this](const EventArgs&) { UpdateTotalCapitalization(); }));
   _subscriptions.push_back(SignalBus<SignalArgs<bool>>::SubscribeScoped(
@@ -248,13 +250,14 @@ void MyCompanies::RegisterBusiness(BusinessFamily& family, MyCompany& company, c
       if (self && business) self->OpenBusinessScreen(*family, *config, *business, idForStars);
     });
   }
-  if (std::find(_myBusinessCompanies.begin(), _myBusinessCompanies.end(), &company) ==
-      _myBusinessCompanies.end())
+  // A restored business is new to the list; only a later registration can repeat one.
+  if (!_isLoaded || std::find(_myBusinessCompanies.begin(), _myBusinessCompanies.end(), &company) ==
+                        _myBusinessCompanies.end())
     _myBusinessCompanies.push_back(&company);
   if (Has<ICarRepairShop>(company)) _hasAutoRepairCompany = true;
   ListenToBadge(company, company, [this] { HandleBusinessNotification(); });
-  // The kind set its badge before anyone listened.
-  HandleBusinessNotification();
+  // The kind set its badge before anyone listened; the restore counts all badges once, after it.
+  if (_isLoaded) HandleBusinessNotification();
 }
 
 void MyCompanies::OpenBusinessScreen(BusinessFamily& family, const BusinessConfig& config, MyCompany& company,

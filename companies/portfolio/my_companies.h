@@ -319,6 +319,8 @@ class MyCompanies : public engine::Behaviour,
   bool _hasAutoRepairCompany = false;
   bool _isInitialized = false;
   bool _isLoaded = false;  // the saved portfolio has been read: saving it cannot lose it
+  // While every business recomputes its income, the totals wait for the one sum after them.
+  bool _summingOnce = false;
   size_t _discardedRecords = 0;  // records left out by the restore so far
   std::vector<BusinessCreator*> _businessCreators;
   int _newBusinessNotifications = 0;

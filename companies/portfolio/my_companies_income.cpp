@@ -132,10 +132,12 @@ void MyCompanies::UpdateLocalization() {
 }
 
 void MyCompanies::UpdateLoadedCompaniesSpecialists() {
+  _summingOnce = true;
   for (MyCompany* company : _myBusinessCompanies) {
     company->RecalculateIncome();
     company->UpdateSpecialistState();
   }
+  _summingOnce = false;
   UpdateTotalIncomeText();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "companies/business_config.h"
+#include "platform/base/datetime.h"
 #include "platform/json/record.h"
 
 namespace SaveWrappers {
@@ -36,6 +37,11 @@ struct CompaniesIncomeAdBoostSaveData {
   int BoostPercent = 0;
 };
 SERIAL_RECORD(CompaniesIncomeAdBoostSaveData, StartTimeUnix, EndTimeUnix, BoostPercent)
+inline std::string_view RangeFault(const CompaniesIncomeAdBoostSaveData& data) {
+  if (!base::DateTime::HoldsUnixSeconds(data.StartTimeUnix) || !base::DateTime::HoldsUnixSeconds(data.EndTimeUnix))
+    return "a boost time outside the years 1 to 9999";
+  return data.BoostPercent < 0 ? "BoostPercent below 0" : "";
+}
 
 // "BusinessUnlockData"
 struct BusinessUnlockData {

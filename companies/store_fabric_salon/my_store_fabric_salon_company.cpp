@@ -126,6 +126,12 @@ float MyStoreFabricSalonCompany::UpgradeIncomeStep(int row) const {
   return level ? level->IncreaseIncomeValue : 0.0f;
 }
 
+std::optional<float> MyStoreFabricSalonCompany::TableStartIncome() const {
+  const StoreFabricSalonSO* config = StoreFabricSalonConfig();
+  if (!config) return std::nullopt;
+  return config->IncomeForStars(IdForStars);
+}
+
 bool MyStoreFabricSalonCompany::InitializeFromData(const BusinessConfig* config,
                                                    const SaveWrappers::StoreFabricSalonData& data) {
   const auto* sfs = dynamic_cast<const StoreFabricSalonSO*>(config);

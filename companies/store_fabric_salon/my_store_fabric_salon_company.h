@@ -58,6 +58,7 @@ class MyStoreFabricSalonCompany : public MyCompany {
  protected:
   // A reversal takes back the income step of the variant's own rows.
   float UpgradeIncomeStep(int row) const override;
+  std::optional<float> TableStartIncome() const override;
 
  private:
   // The variant's row, bounded like the base table: a row outside gives the nearest with a

@@ -3,9 +3,11 @@
 // playing, summed per source until the window closes and is reported. The wallet creates, fills,
 // saves and loads it; times are Unix seconds, since the plain-record writer stores no dates.
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "core/money/money_movement.h"
+#include "platform/base/datetime.h"
 #include "platform/json/record.h"
 
 namespace SaveWrappers {
@@ -20,5 +22,11 @@ struct OnlineIncomeWindowData {
 };
 SERIAL_RECORD(OnlineIncomeWindowData, HasWindow, WindowStartUnix, WindowEndUnix, LastIncomeAccountedUntilUnix,
               OnlineSeconds, Sources)
+// A time past the years the clock holds would stop the income being accounted for good.
+inline std::string_view RangeFault(const OnlineIncomeWindowData& data) {
+  for (const int64_t t : {data.WindowStartUnix, data.WindowEndUnix, data.LastIncomeAccountedUntilUnix})
+    if (!base::DateTime::HoldsUnixSeconds(t)) return "a time outside the years 1 to 9999";
+  return data.OnlineSeconds >= 0 ? "" : "OnlineSeconds below 0";
+}
 
 }  // namespace SaveWrappers

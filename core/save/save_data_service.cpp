@@ -151,8 +151,10 @@ bool SaveDataService::ReplaceMainWithTemp(const std::string& fileName, const Val
   const std::string backupPath = GetBackupFilePath(fileName);
   // A main file that fails the check is not kept, so the backup keeps the last good version;
   // a copy of it stays aside, since the rename below replaces it.
-  const bool keepMain = IsKnownGood(mainPath) || (FileExists(mainPath) && isValidFile(mainPath));
-  if (!keepMain && FileExists(mainPath)) KeepDamagedCopy(mainPath);
+  // A backup held by a changed load stays as it is; the main file goes (kept aside at that load).
+  const bool holdBackup = IsBackupHeld(fileName) && FileExists(backupPath);
+  const bool keepMain = !holdBackup && (IsKnownGood(mainPath) || (FileExists(mainPath) && isValidFile(mainPath)));
+  if (!holdBackup && !keepMain && FileExists(mainPath)) KeepDamagedCopy(mainPath);
   if (keepMain ? !KeepMainAsBackup(mainPath, backupPath) : !Continue(SaveStep::BackupLinked)) return false;
   if (!Continue(SaveStep::BackupCopied) || !Continue(SaveStep::BeforeReplace)) return false;
   // rename(2) replaces the main file in one step: there is no moment without one.
@@ -250,6 +252,25 @@ bool SaveDataService::KeepMainAsBackup(const std::string& mainPath, const std::s
   return true;
 }
 
+std::vector<std::string> SaveDataService::KnownKeys() const {
+  std::vector<std::string> keys;
+  for (const auto& [path, stamp] : _goodMains) {
+    std::string name = std::filesystem::path(path).stem().string();
+    if (name != SaveTogetherKey) keys.push_back(std::move(name));
+  }
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+void SaveDataService::NoteLoadChanged(const std::string& fileName, std::string_view why) {
+  if (_notedChanges.insert(fileName + '\n' + std::string(why)).second)
+    engine::Log::WarningFormat("Save '{0}': {1}; the file as read is kept aside and its backup stays.", fileName,
+                               std::string(why));
+  if (!_heldBackups.insert(fileName).second) return;
+  const auto read = _loadedFrom.find(fileName);
+  KeepDamagedCopy(read != _loadedFrom.end() ? read->second : GetFilePath(fileName));
+}
+
 void SaveDataService::KeepDamagedCopy(const std::string& filePath) const {
   struct stat st {};
   if (::lstat(filePath.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return;
@@ -258,7 +279,7 @@ void SaveDataService::KeepDamagedCopy(const std::string& filePath) const {
   const std::string damagedPath = std::string(stem) + ".damaged.json";
   std::string error;
   if (CopyFile(filePath, damagedPath, _durable, error)) {
-    engine::Log::WarningFormat("Kept the unreadable save file '{0}' as '{1}'.", filePath, damagedPath);
+    engine::Log::WarningFormat("Kept the save file '{0}' as it was read, as '{1}'.", filePath, damagedPath);
   } else {
     engine::Log::WarningFormat("Failed to copy save file from '{0}' to '{1}'. {2}", filePath, damagedPath, error);
   }
@@ -392,7 +413,8 @@ void SaveDataService::LogSaveFailure(const std::string& fileName, const std::str
   engine::Log::WarningFormat("Failed to save '{0}'. {1}", fileName, error);
 }
 
-bool SaveDataService::SaveTrophiesData(std::span<const TrophyState> trophies) {
+bool SaveDataService::SaveTrophiesData(std::span<const TrophyState> trophies,
+                                       std::span<const SaveWrappers::TrophyData> kept) {
   _cachedTrophies.clear();
   SaveWrappers::TrophiesListWrapper wrapper;
   for (const TrophyState& trophy : trophies) {
@@ -400,6 +422,7 @@ bool SaveDataService::SaveTrophiesData(std::span<const TrophyState> trophies) {
     wrapper.Trophies.emplace_back(static_cast<int>(trophy.Type), trophy.Date, true);
     _cachedTrophies.insert(trophy.Type);
   }
+  wrapper.Trophies.insert(wrapper.Trophies.end(), kept.begin(), kept.end());
   // The cache follows what the game knows even when the write fails.
   _isTrophiesLoaded = true;
   return SaveData(serial::ToJson(wrapper, true), std::string(TrophiesDataKey));

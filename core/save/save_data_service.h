@@ -19,6 +19,15 @@
 // replace it. Only regular files are read: a symbolic link, FIFO or device under a save file's
 // name is refused as unreadable and never followed.
 //
+// A record must also keep within the per-list bound (kMaxListLength elements in any list), so a
+// file grown past what the game ever writes is damaged too, and the backup wins.
+//
+// A feature that could not use everything it loaded as read (an id today's catalog does not know,
+// a catalog that did not load, a value out of range, an id listed twice) keeps those records as
+// read and writes them back with the file (KeptRecords, core/save/kept_records.h), and tells the
+// service (NoteLoadChanged): the file as read is then kept as "<name>.damaged.json", and the key's
+// backup is held as it is for the rest of the run, so no save from that load replaces it.
+//
 // Each feature owns its record and its typed save and load pair, free functions on top of SaveData
 // and LoadData declared in the feature's own folder. Only the main thread uses the service.
 #include <concepts>
@@ -93,6 +102,30 @@ std::string_view RangeFaultOf(const T& record) {
   }
 }
 
+// Whether every list and map of `value`, nested ones included, holds at most `bound` elements.
+template <class T>
+bool ListsWithin(const T& value, size_t bound) {
+  namespace sd = serial::detail;
+  if constexpr (sd::Record<T>) {
+    return std::apply([&](const auto&... field) { return (ListsWithin(value.*field.member, bound) && ...); },
+                      sd::kFields<T>);
+  } else if constexpr (sd::IsVector<T>::value) {
+    if (value.size() > bound) return false;
+    if constexpr (sd::Record<typename T::value_type> || sd::IsVector<typename T::value_type>::value)
+      for (const auto& e : value)
+        if (!ListsWithin(e, bound)) return false;
+    return true;
+  } else if constexpr (sd::IsStringMap<T>::value) {
+    return value.size() <= bound;
+  } else {
+    return true;
+  }
+}
+template <class T>
+std::string_view LengthFaultOf(const T& record, size_t bound) {
+  return ListsWithin(record, bound) ? std::string_view{} : std::string_view("a list longer than any save holds");
+}
+
 }  // namespace detail
 
 // What the achievements handler hands over for each achievement component when it saves them.
@@ -158,9 +191,27 @@ class SaveDataService {
   // The text check: the file holds any JSON value and is not blank.
   static bool IsValidJsonText(const std::string& filePath);
 
-  // The achievement store. Saves the achieved ones of `trophies`, in their order, indented,
-  // under "TrophiesData", and makes them the reached set.
-  bool SaveTrophiesData(std::span<const TrophyState> trophies);
+  // The load of `fileName` could not use its file as read (see the top of this file): the file it
+  // was read from is kept aside and the backup held for the rest of the run. Each `why` is logged
+  // once a run for each key.
+  void NoteLoadChanged(const std::string& fileName, std::string_view why);
+  // Which file the last load of a key read (LoadData tells it; a feature that reads its own
+  // files does); a noted change keeps that one aside.
+  void NoteLoadedFrom(const std::string& fileName, const std::string& path) { _loadedFrom[fileName] = path; }
+  // The keys whose main file this service has written or read, sorted: every kind of saved data
+  // the game has touched so far.
+  std::vector<std::string> KnownKeys() const;
+  // Whether a load of `fileName` this run was noted as changed: its backup is held.
+  bool IsBackupHeld(const std::string& fileName) const { return _heldBackups.contains(fileName); }
+
+  static constexpr std::string_view TrophiesDataKey = "TrophiesData";
+
+  // No list the game writes comes near this; a longer one makes its file damaged.
+  static constexpr size_t kMaxListLength = 10'000;
+
+  // The achievement store. Saves the achieved ones of `trophies`, in their order, then the entries
+  // `kept` as read, indented, under "TrophiesData", and makes the achieved ones the reached set.
+  bool SaveTrophiesData(std::span<const TrophyState> trophies, std::span<const SaveWrappers::TrophyData> kept = {});
   // None while the file yields nothing; the next query then tries the file again.
   std::optional<SaveWrappers::TrophiesListWrapper> LoadTrophiesListWrapper();
   bool IsTrophyReached(TrophyType type);
@@ -212,7 +263,6 @@ class SaveDataService {
   void SetStepHook(StepHook hook) { _stepHook = std::move(hook); }
 
  private:
-  static constexpr std::string_view TrophiesDataKey = "TrophiesData";
   static constexpr std::string_view SaveTogetherKey = "SaveTogether";
 
   enum class FileRead { Loaded, Absent, Unusable };  // Absent: missing or blank
@@ -256,6 +306,9 @@ class SaveDataService {
 
   TimeService* _timeService;
   std::string _saveFolder;
+  std::unordered_map<std::string, std::string> _loadedFrom;
+  std::unordered_set<std::string> _heldBackups;
+  std::unordered_set<std::string> _notedChanges;  // key and reason, each logged once
   serial::StructuredSerializer _customSerializer;
   std::unordered_map<std::string, FileStamp> _goodMains;
   std::unordered_set<TrophyType> _cachedTrophies;
@@ -296,10 +349,13 @@ std::optional<T> SaveDataService::LoadData(const std::string& fileName, bool use
   const FileRead main = ReadRecordFile(mainPath, useCustomSerializer, data);
   if (main == FileRead::Loaded) {
     RememberGoodMain(mainPath);
-    // A backup that fails is kept aside before the good main replaces it.
+    NoteLoadedFrom(fileName, mainPath);
+    // A missing or failing backup is repaired from the good main (one that fails is kept aside
+    // first); a good one stays, since what the game makes of the main may yet lose to it.
     T probe{};
-    if (ReadRecordFile(backupPath, useCustomSerializer, probe) == FileRead::Unusable) KeepDamagedCopy(backupPath);
-    CopyFileIfExists(mainPath, backupPath);
+    const FileRead backup = ReadRecordFile(backupPath, useCustomSerializer, probe);
+    if (backup == FileRead::Unusable) KeepDamagedCopy(backupPath);
+    if (backup != FileRead::Loaded) CopyFileIfExists(mainPath, backupPath);
     return data;
   }
   if (main == FileRead::Unusable) KeepDamagedCopy(mainPath);
@@ -309,6 +365,7 @@ std::optional<T> SaveDataService::LoadData(const std::string& fileName, bool use
   engine::Log::Write(level, "Main save '" + fileName + "' is missing or corrupted. Trying backup.");
   const FileRead backup = ReadRecordFile(backupPath, useCustomSerializer, data);
   if (backup == FileRead::Loaded) {
+    NoteLoadedFrom(fileName, backupPath);
     CopyFileIfExists(backupPath, mainPath);
     return data;
   }
@@ -343,7 +400,10 @@ SaveDataService::FileRead SaveDataService::ReadRecordFile(const std::string& fil
     error = "The record needs the structured serializer.";
   }
   if (ok) {
-    if (const std::string_view fault = detail::RangeFaultOf(record); !fault.empty()) {
+    if (const std::string_view fault = detail::LengthFaultOf(record, kMaxListLength); !fault.empty()) {
+      ok = false;
+      error = fault;
+    } else if (const std::string_view fault = detail::RangeFaultOf(record); !fault.empty()) {
       ok = false;
       error = fault;
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/base/datetime.h"
 #include "platform/json/record.h"
 
 namespace SaveWrappers {
@@ -12,7 +13,10 @@ struct TimeData {
   int64_t TimeToExit = 0;
 };
 SERIAL_RECORD(TimeData, TimeToExit)
-inline std::string_view RangeFault(const TimeData& data) { return data.TimeToExit < 0 ? "TimeToExit before 1970" : ""; }
+inline std::string_view RangeFault(const TimeData& data) {
+  if (data.TimeToExit < 0) return "TimeToExit before 1970";
+  return base::DateTime::HoldsUnixSeconds(data.TimeToExit) ? "" : "TimeToExit after the year 9999";
+}
 
 // "SessionData"
 struct SessionData {
@@ -21,6 +25,7 @@ struct SessionData {
 };
 SERIAL_RECORD(SessionData, SessionNumber, FirstDayLaunch)
 inline std::string_view RangeFault(const SessionData& data) {
+  if (!base::DateTime::HoldsUnixSeconds(data.FirstDayLaunch)) return "FirstDayLaunch outside the years 1 to 9999";
   return data.SessionNumber < 0 ? "SessionNumber below 0" : "";
 }
 

@@ -22,8 +22,9 @@ struct BalanceData {
 };
 SERIAL_RECORD(BalanceData, Balance, MaxBalance, Tickets, LastOfflineIncomeTransactionId, LastQuestRewardTransactionId,
               SERIAL_OPTIONAL(RecentOfflineIncomeTransactionIds), SERIAL_OPTIONAL(RecentQuestRewardTransactionIds))
-// Tickets are spent only when there are some.
+// Tickets are spent only when there are some; a balance below 0 is no balance the game makes.
 inline std::string_view RangeFault(const BalanceData& data) {
+  if (!(data.Balance >= 0)) return "Balance below 0";
   return data.Tickets < 0 ? "Tickets below 0" : "";
 }
 
@@ -31,6 +32,9 @@ struct TotalEarningData {
   double TotalEarning = 0;
 };
 SERIAL_RECORD(TotalEarningData, TotalEarning)
+inline std::string_view RangeFault(const TotalEarningData& data) {
+  return data.TotalEarning >= 0 ? "" : "TotalEarning below 0";
+}
 
 // One flag per earning milestone, in the milestone table's order; true when reached.
 struct TotalEarningEventData {

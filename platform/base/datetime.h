@@ -1,6 +1,9 @@
 #pragma once
 // Calendar time and durations as the game uses them: UTC instants with microsecond
 // resolution, and signed spans. Plain values, cheap to copy; no time zone state.
+//
+// Instants stay within the years 1 to 9999 and spans within 64-bit microseconds: a time read
+// from a file or summed past either end stops at that end instead of wrapping round.
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -33,12 +36,30 @@ class TimeSpan {
   constexpr int Minutes() const { return static_cast<int>((us_ / 60'000'000LL) % 60); }
   constexpr int Seconds() const { return static_cast<int>((us_ / 1'000'000LL) % 60); }
 
-  constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(us_ + o.us_); }
-  constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(us_ - o.us_); }
-  constexpr TimeSpan operator-() const { return TimeSpan(-us_); }
-  constexpr TimeSpan& operator+=(TimeSpan o) { us_ += o.us_; return *this; }
-  constexpr TimeSpan& operator-=(TimeSpan o) { us_ -= o.us_; return *this; }
+  constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(Add(us_, o.us_)); }
+  constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(Subtract(us_, o.us_)); }
+  constexpr TimeSpan operator-() const { return TimeSpan(Subtract(0, us_)); }
+  constexpr TimeSpan& operator+=(TimeSpan o) { return *this = *this + o; }
+  constexpr TimeSpan& operator-=(TimeSpan o) { return *this = *this - o; }
   constexpr auto operator<=>(const TimeSpan&) const = default;
+
+  // a + b and a - b, held at the ends of int64_t.
+  static constexpr int64_t Add(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? INT64_MAX : INT64_MIN;
+  }
+  static constexpr int64_t Subtract(int64_t a, int64_t b) {
+    int64_t difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? INT64_MAX : INT64_MIN;
+  }
+  // a * b, held at the ends of int64_t.
+  static constexpr int64_t Multiply(int64_t a, int64_t b) {
+    int64_t product = 0;
+    if (!__builtin_mul_overflow(a, b, &product)) return product;
+    return (a < 0) != (b < 0) ? INT64_MIN : INT64_MAX;
+  }
 
  private:
   constexpr explicit TimeSpan(int64_t us) : us_(us) {}
@@ -57,17 +78,23 @@ class DateTime {
  public:
   constexpr DateTime() = default;
   static constexpr DateTime FromUnixMicroseconds(int64_t us) { return DateTime(us); }
-  static constexpr DateTime FromUnixSeconds(int64_t s) { return DateTime(s * 1'000'000LL); }
-  static constexpr DateTime FromUnixMilliseconds(int64_t ms) { return DateTime(ms * 1'000LL); }
+  static constexpr DateTime FromUnixSeconds(int64_t s) { return DateTime(TimeSpan::Multiply(s, 1'000'000LL)); }
+  static constexpr DateTime FromUnixMilliseconds(int64_t ms) { return DateTime(TimeSpan::Multiply(ms, 1'000LL)); }
   static DateTime FromSystem(std::chrono::system_clock::time_point tp) {
     return DateTime(std::chrono::duration_cast<std::chrono::microseconds>(tp.time_since_epoch()).count());
   }
+  // Years outside 1 to 9999 give the nearest end of that range.
   static constexpr DateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0,
                                       int second = 0, int microsecond = 0) {
+    if (year < 1) return MinValue();
+    if (year > 9999) return MaxValue();
     const int64_t days = DaysFromCivil(year, month, day);
     return DateTime(((days * 24 + hour) * 60 + minute) * 60'000'000LL + second * 1'000'000LL + microsecond);
   }
   static constexpr DateTime MinValue() { return DateTime(kMinUs); }
+  static constexpr DateTime MaxValue() { return DateTime(kMaxUs); }
+  // Whether Unix seconds name an instant within the years 1 to 9999, as a saved time must.
+  static constexpr bool HoldsUnixSeconds(int64_t s) { return s >= kMinUs / 1'000'000 && s <= kMaxUs / 1'000'000; }
 
   constexpr int64_t UnixMicroseconds() const { return us_; }
   constexpr int64_t UnixMilliseconds() const { return FloorDiv(us_, 1'000); }
@@ -98,10 +125,11 @@ class DateTime {
   }
   constexpr DateTime Date() const { return DateTime(FloorDiv(us_, 86'400'000'000LL) * 86'400'000'000LL); }
 
-  constexpr DateTime operator+(TimeSpan s) const { return DateTime(us_ + s.Microseconds()); }
-  constexpr DateTime operator-(TimeSpan s) const { return DateTime(us_ - s.Microseconds()); }
+  constexpr DateTime operator+(TimeSpan s) const { return DateTime(TimeSpan::Add(us_, s.Microseconds())); }
+  constexpr DateTime operator-(TimeSpan s) const { return DateTime(TimeSpan::Subtract(us_, s.Microseconds())); }
+  // Both instants lie within the years 1 to 9999, so their difference always fits.
   constexpr TimeSpan operator-(DateTime o) const { return TimeSpan::FromMicroseconds(us_ - o.us_); }
-  constexpr DateTime& operator+=(TimeSpan s) { us_ += s.Microseconds(); return *this; }
+  constexpr DateTime& operator+=(TimeSpan s) { return *this = *this + s; }
   constexpr auto operator<=>(const DateTime&) const = default;
 
   // "2024-03-05T07:08:09.123456Z"; the fraction is written only when non-zero.
@@ -131,9 +159,10 @@ class DateTime {
   }
 
  private:
-  constexpr explicit DateTime(int64_t us) : us_(us) {}
+  constexpr explicit DateTime(int64_t us) : us_(us < kMinUs ? kMinUs : us > kMaxUs ? kMaxUs : us) {}
   static constexpr int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
   static constexpr int64_t kMinUs = -62'135'596'800'000'000LL;  // 0001-01-01T00:00:00Z
+  static constexpr int64_t kMaxUs = 253'402'300'799'999'999LL;   // 9999-12-31T23:59:59.999999Z
   int64_t us_ = kMinUs;
 };
 

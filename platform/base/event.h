@@ -3,6 +3,7 @@
 // listeners while the event is being raised is safe: the raise goes to the listeners present
 // when it began, minus any removed meanwhile; a listener added during a raise is called from the
 // next raise on. Exceptions from listeners propagate. Raising allocates nothing.
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -29,13 +30,14 @@ class Event {
     ++live_;
     return id;
   }
+  // Entries stay in the order of their ids, so one is found by halving.
   void Remove(Id id) {
-    for (auto& e : entries_)
-      if (e.id == id && e.alive) {
-        e.alive = false;
-        --live_;
-        break;
-      }
+    const auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                     [](const Entry& e, Id wanted) { return e.id < wanted; });
+    if (it != entries_.end() && it->id == id && it->alive) {
+      it->alive = false;
+      --live_;
+    }
     Compact();
   }
   void Clear() {
@@ -68,9 +70,10 @@ class Event {
     Listener fn;
     bool alive;
   };
-  // Dead entries are erased only when no raise is running, so indices stay valid during one.
+  // Dead entries are erased only when no raise is running, so indices stay valid during one, and
+  // only once they are as many as the live ones, so removing n listeners costs O(n) in all.
   void Compact() {
-    if (firing_ > 0 || live_ == entries_.size()) return;
+    if (firing_ > 0 || entries_.size() - live_ < std::max<size_t>(live_, 1)) return;
     std::erase_if(entries_, [](const Entry& e) { return !e.alive; });
   }
   std::deque<Entry> entries_;

@@ -60,6 +60,7 @@ void Engine::AwakeComponent(Component& c) {
   c.awake_ = true;
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     b->wakeOrder_ = ++wakeCount_;
+    b->engineSlot_ = behaviours_.size();
     behaviours_.push_back(b);
   }
   c.Awake();
@@ -212,9 +213,9 @@ void Engine::DestroyComponentNow(Component& c) {
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     DisableBehaviour(*b);
     StopRoutinesOf(*b);
-    auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
-    if (it != behaviours_.end()) {
-      *it = nullptr;
+    // Found by its place, so destroying many behaviours costs no search each.
+    if (b->engineSlot_ < behaviours_.size() && behaviours_[b->engineSlot_] == b) {
+      behaviours_[b->engineSlot_] = nullptr;
       ++removedBehaviours_;
     }
   }
@@ -256,6 +257,7 @@ void Engine::RunDestroys() {
   }
   if (removedBehaviours_ > 0) {
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
+    for (size_t slot = 0; slot < behaviours_.size(); ++slot) behaviours_[slot]->engineSlot_ = slot;
     removedBehaviours_ = 0;
   }
 }

@@ -115,6 +115,7 @@ class Behaviour : public Component {
   uint8_t idlePhases_ = 0;    // phases whose empty default ran
   uint8_t listedPhases_ = 0;  // phases whose engine list holds this behaviour
   uint64_t wakeOrder_ = 0;    // its place among the engine's behaviours, by Awake
+  size_t engineSlot_ = 0;  // its place in the engine's list of awake behaviours
   friend class GameObject;
 };
 

@@ -97,6 +97,16 @@ void TrophyHandler::CreateCards() {
     }
     CheckAllTrophiesAwarded();
   }
+  // A reached trophy the set does not list (or listed twice) is written back as it was read.
+  _kept.Begin(Services::SaveDataService::TrophiesDataKey);
+  if (saved) {
+    for (const SaveWrappers::TrophyData& entry : saved->Trophies) {
+      if (!_kept.IsNewId(entry.Id))
+        _kept.Keep(_saveDataService, entry, "a trophy listed twice, or of a negative id, stays as it is");
+      else if (!Card(TrophyType{entry.Id}))
+        _kept.Keep(_saveDataService, entry, "trophies the trophy set does not list stay as they are");
+    }
+  }
   SortOpenedTrophies();
   SortClosedTrophies();
 }
@@ -182,7 +192,7 @@ void TrophyHandler::SaveTrophies() {
   std::vector<Services::TrophyState> states;
   for (const auto& [kind, card] : _trophies)
     if (card) states.push_back({kind, card->IsAchieved, card->Date});
-  _saveDataService->SaveTrophiesData(states);
+  _saveDataService->SaveTrophiesData(states, _kept.Records());
 }
 
 void TrophyHandler::OnApplicationPause(bool paused) {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/save/kept_records.h"
+#include "core/save/save_wrappers.h"
 #include "core/signals/signal_args.h"
 #include "core/signals/signal_bus.h"
 #include "core/signals/trophy_type.h"
@@ -74,6 +76,7 @@ class TrophyHandler : public engine::Behaviour, public di::IInjectable {
   Services::SessionService* _sessionService = nullptr;
   // The cards by kind, in the configs' order.
   std::vector<std::pair<TrophyType, engine::Ref<Trophy>>> _trophies;
+  Services::KeptRecords<SaveWrappers::TrophyData> _kept;  // reached trophies no card of the set takes
   int _openedCount = 0;
   bool _isInitialized = false;
   SignalBusLogic::SignalSubscription _subscription;

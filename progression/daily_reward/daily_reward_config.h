@@ -34,6 +34,10 @@ struct DailyRewardsSaveData {
   std::string LastClaimDate;   // trusted date of the last claim, "yyyy-MM-dd"
 };
 SERIAL_RECORD(DailyRewardsSaveData, LastClaimedDay, LastClaimDate)
+// No claim counts below 0: such a file would start the calendar over.
+inline std::string_view RangeFault(const DailyRewardsSaveData& data) {
+  return data.LastClaimedDay < 0 ? "LastClaimedDay below 0" : "";
+}
 
 }  // namespace SaveWrappers
 

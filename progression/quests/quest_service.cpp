@@ -81,8 +81,8 @@ QuestService::QuestService(Clock now, std::optional<QuestData> data, SaveAction 
 QuestService::~QuestService() { Dispose(); }
 
 QuestService::Period QuestService::PeriodOf(QuestPeriod period) {
-  if (period == QuestPeriod::Weekly) return {_data.Weekly, _data.WeeklyPeriodId};
-  return {_data.Daily, _data.DailyPeriodId};
+  if (period == QuestPeriod::Weekly) return {_data.Weekly, _data.WeeklyPeriodId, _keptWeekly};
+  return {_data.Daily, _data.DailyPeriodId, _keptDaily};
 }
 
 std::string QuestService::PeriodIdAt(QuestPeriod period, DateTime utc) {
@@ -377,18 +377,24 @@ void QuestService::Expire(QuestPeriod period) {
     if (quest.Status != QuestStatus::Claimed) Send("quest_expired", period, &quest);
 }
 
+size_t QuestService::OpenPlaces(QuestPeriod period) {
+  return static_cast<size_t>(QuestsPerPeriod) - std::min<size_t>(PeriodOf(period).kept.size(), QuestsPerPeriod);
+}
+
 void QuestService::Generate(QuestPeriod period) {
   PeriodOf(period).list.clear();
+  PeriodOf(period).kept.clear();
   Fill(period);
 }
 
 void QuestService::Fill(QuestPeriod period) {
   std::vector<ActiveQuestData>& list = PeriodOf(period).list;
+  const size_t places = OpenPlaces(period);
   std::vector<const QuestDefinition*> pool = _config->Pool(period);
   std::erase_if(pool, [&](const QuestDefinition* d) {
     return std::any_of(list.begin(), list.end(), [&](const ActiveQuestData& q) { return q.QuestId == d->Id; });
   });
-  while (list.size() < static_cast<size_t>(QuestsPerPeriod) && !pool.empty()) {
+  while (list.size() < places && !pool.empty()) {
     const auto pick = static_cast<size_t>(_random(static_cast<int>(pool.size())));
     list.push_back(ActiveQuestData{pool[pick]->Id});
     Send("quest_assigned", period, &list.back());
@@ -404,10 +410,18 @@ bool QuestService::Repair(QuestPeriod period) {
   };
   const size_t before = list.size();
   std::unordered_set<std::string> seen;
-  std::erase_if(list, [&](const ActiveQuestData& q) { return !inPool(q.QuestId) || !seen.insert(q.QuestId).second; });
+  std::vector<ActiveQuestData>& kept = PeriodOf(period).kept;
+  std::erase_if(list, [&](const ActiveQuestData& q) {
+    if (!seen.insert(q.QuestId).second) return true;
+    if (inPool(q.QuestId)) return false;
+    // A quest done in this period stays done, though its definition is gone.
+    if (q.Status != QuestStatus::InProgress) kept.push_back(q);
+    return true;
+  });
   bool changed = list.size() != before;
-  if (list.size() > static_cast<size_t>(QuestsPerPeriod)) {
-    list.resize(static_cast<size_t>(QuestsPerPeriod));
+  const size_t places = OpenPlaces(period);
+  if (list.size() > places) {
+    list.resize(places);
     changed = true;
   }
   for (ActiveQuestData& quest : list) {
@@ -422,7 +436,7 @@ bool QuestService::Repair(QuestPeriod period) {
       changed = true;
     }
   }
-  if (list.size() < static_cast<size_t>(QuestsPerPeriod)) {
+  if (list.size() < places) {
     const size_t held = list.size();
     Fill(period);
     changed = changed || list.size() != held;
@@ -447,7 +461,12 @@ void QuestService::Flush() {
 
 void QuestService::Save() {
   _dirty = false;
-  if (_save) _save(_data);
+  if (!_save) return;
+  if (_keptDaily.empty() && _keptWeekly.empty()) return _save(_data);
+  QuestData written = _data;
+  written.Daily.insert(written.Daily.end(), _keptDaily.begin(), _keptDaily.end());
+  written.Weekly.insert(written.Weekly.end(), _keptWeekly.begin(), _keptWeekly.end());
+  _save(written);
 }
 
 void QuestService::RecordScreenOpened() { Send("quest_screen_opened", QuestPeriod::Daily, nullptr); }

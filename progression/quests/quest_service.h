@@ -116,8 +116,13 @@ class QuestService : public di::ITickable, public di::IDisposable {
   struct Period {
     std::vector<ActiveQuestData>& list;
     std::string& id;
+    // Claimed or completed quests of the period the configuration no longer defines: they keep
+    // their places (no new quest is drawn for them) and are written back as read.
+    std::vector<ActiveQuestData>& kept;
   };
   Period PeriodOf(QuestPeriod period);
+  // The places of the period a drawn quest may take: those its kept quests do not hold.
+  size_t OpenPlaces(QuestPeriod period);
   static std::string PeriodIdAt(QuestPeriod period, base::DateTime utc);
 
   void OnAction(const QuestActionArgs& args);
@@ -141,6 +146,8 @@ class QuestService : public di::ITickable, public di::IDisposable {
 
   Clock _now;
   QuestData _data;
+  std::vector<ActiveQuestData> _keptDaily;
+  std::vector<ActiveQuestData> _keptWeekly;
   SaveAction _save;
   // The game's runs the delivery in one save; the other constructor's runs it step by step.
   Exchanges::ExchangeRunner _exchanges;

@@ -376,7 +376,8 @@ TEST(Collectables, ALoadGivesTimesToARecordWithoutAnyAndSetsAsideIdsItCannotUse)
     EXPECT_EQ(fs::exists(g.h->SaveFile("CollectionData.damaged.json")), row.keptAside);
     if (row.keptAside) {
       EXPECT_EQ(ReadJson(g.h->SaveFile("CollectionData.damaged.json"))["ItemsId"].size(), 4u);
-      EXPECT_EQ(g.card(2)->PurchaseTimeUnix, 6);  // a repeated id keeps its last time
+      EXPECT_EQ(g.card(2)->PurchaseTimeUnix, 5);  // the first record of a repeated id is the one used
+      EXPECT_EQ(g.Saved()["ItemsId"], json::array({2, 99, 2, -1}));  // the others are written back
     }
   }
 }

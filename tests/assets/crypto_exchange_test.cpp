@@ -157,7 +157,7 @@ TEST_F(CryptoExchangeTest, HoldingsComeBackFromTheSupplyCountedExactlyOnce) {
   EXPECT_EQ(exchange().Coins().size(), catalog["Coins"].size());
   ASSERT_EQ(holdings().Coins().size(), 1u);
   EXPECT_EQ(Held(1), 40);
-  EXPECT_TRUE(h->Logs().Contains("is listed twice"));
+  EXPECT_TRUE(h->Logs().Contains("listed twice, stay as they are"));
   EXPECT_FLOAT_EQ(holdings().CoinPortfolio(), coin(1).Price() * 40);
   EXPECT_FALSE(h->Find(std::string(kSection) + "NoCoins")->activeSelf());
 
@@ -170,7 +170,8 @@ TEST_F(CryptoExchangeTest, HoldingsComeBackFromTheSupplyCountedExactlyOnce) {
   ASSERT_TRUE(h->BootToMain());
   EXPECT_EQ(Held(1), 45);
   EXPECT_EQ(Held(2), 3);
-  EXPECT_EQ(ReadJson(CoinsFile())["Coins"].size(), catalog["Coins"].size());  // the repeat is gone
+  // The repeat and the two ids the catalog lacks are written back as they were read.
+  EXPECT_EQ(ReadJson(CoinsFile())["Coins"].size(), catalog["Coins"].size() + 3);
 }
 
 TEST_F(CryptoExchangeTest, TheCatchUpAtStartReplaysWholeMinutesUpToOneHistory) {

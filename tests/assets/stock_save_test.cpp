@@ -167,7 +167,7 @@ TEST_F(StockSave, RecordsMatchTheCatalogByIdAndName) {
     void (*change)(StockListWrapper&, StockCatalog&);
     bool accepted;
     size_t kept;
-    bool dropped;
+    bool dropped;  // a record kept aside
   };
   for (const Case& c : {
            Case{"as saved", [](StockListWrapper&, StockCatalog&) {}, true, 3, false},
@@ -179,7 +179,7 @@ TEST_F(StockSave, RecordsMatchTheCatalogByIdAndName) {
            Case{"a record beyond the catalog", [](StockListWrapper& w, StockCatalog&) { w.Stocks.push_back(Record(7, "Old")); },
                 true, 3, true},
            Case{"a repeated id", [](StockListWrapper& w, StockCatalog&) { w.Stocks[2].Id = 1, w.Stocks[2].Name = "Beta"; },
-                false, 0, false},
+                true, 2, true},
            Case{"more shares held than exist",
                 [](StockListWrapper& w, StockCatalog&) { w.Stocks[0].OwnedAmount = 101, w.Stocks[0].Amount = 0; },
                 false, 0, false},
@@ -192,7 +192,7 @@ TEST_F(StockSave, RecordsMatchTheCatalogByIdAndName) {
     EXPECT_EQ(ValidateStockData(wrapper, catalog), c.accepted) << c.name;
     if (!c.accepted) continue;
     EXPECT_EQ(wrapper.Stocks.size(), c.kept) << c.name;
-    EXPECT_EQ(wrapper.HasDroppedRecords, c.dropped) << c.name;
+    EXPECT_EQ(!wrapper.Kept.empty(), c.dropped) << c.name;
     // The holding of a matched company is always kept.
     EXPECT_EQ(wrapper.Stocks[0].OwnedAmount, 7) << c.name;
   }

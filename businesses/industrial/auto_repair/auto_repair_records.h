@@ -94,6 +94,6 @@ struct RepairListWrapper {
   std::vector<SaveWrappers::RepairData>& Records() { return RepairData; }
   const std::vector<SaveWrappers::RepairData>& Records() const { return RepairData; }
 };
-SERIAL_RECORD(RepairListWrapper, SERIAL_OPTIONAL(RepairData))
+SERIAL_RECORD(RepairListWrapper, RepairData)
 
 }  // namespace SaveWrappers

@@ -27,6 +27,6 @@ struct GasOilListWrapper {
   std::vector<SaveWrappers::GasOilData>& Records() { return GasOilData; }
   const std::vector<SaveWrappers::GasOilData>& Records() const { return GasOilData; }
 };
-SERIAL_RECORD(GasOilListWrapper, SERIAL_OPTIONAL(GasOilData))
+SERIAL_RECORD(GasOilListWrapper, GasOilData)
 
 }  // namespace SaveWrappers

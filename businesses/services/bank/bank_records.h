@@ -32,6 +32,6 @@ struct BankListWrapper {
   std::vector<SaveWrappers::BankData>& Records() { return BankData; }
   const std::vector<SaveWrappers::BankData>& Records() const { return BankData; }
 };
-SERIAL_RECORD(BankListWrapper, SERIAL_OPTIONAL(BankData))
+SERIAL_RECORD(BankListWrapper, BankData)
 
 }  // namespace SaveWrappers

@@ -3,7 +3,9 @@
 // writer; the load gives none when no file yields a record.
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
+#include "platform/base/datetime.h"
 #include "platform/json/record.h"
 
 struct CardPopupData {
@@ -12,6 +14,9 @@ struct CardPopupData {
   bool IsCardBought = false;
 };
 SERIAL_RECORD(CardPopupData, ShowTime, IsThirdBusinessBought, IsCardBought)
+inline std::string_view RangeFault(const CardPopupData& data) {
+  return base::DateTime::HoldsUnixSeconds(data.ShowTime) ? "" : "ShowTime outside the years 1 to 9999";
+}
 
 namespace Services {
 

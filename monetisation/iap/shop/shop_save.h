@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
+#include "platform/base/datetime.h"
 #include "platform/json/record.h"
 
 namespace SaveWrappers {
@@ -16,6 +18,11 @@ struct ShopData {
   std::vector<int64_t> BuyTimes;
 };
 SERIAL_RECORD(ShopData, BuyTimes)
+inline std::string_view RangeFault(const ShopData& data) {
+  for (const int64_t t : data.BuyTimes)
+    if (t < 0 || !base::DateTime::HoldsUnixSeconds(t)) return "a buy time outside 1970 to 9999";
+  return "";
+}
 
 }  // namespace SaveWrappers
 

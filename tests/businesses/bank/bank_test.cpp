@@ -397,7 +397,7 @@ TEST_F(Bank, ARestartRestoresTheModelAndANegativeIncome) {
   EXPECT_NEAR(restored->BaseIncomePerHour, saved.base, 1);
 }
 
-TEST_F(Bank, TheSavePairWritesTheBanksAndReadsAMissingListAsEmpty) {
+TEST_F(Bank, TheSavePairWritesTheBanksAndAFileWithoutItsListLosesToTheBackup) {
   MyBankCompany& bank = Buy();
   Services::SaveDataService& save = *bank.SaveDataService();
   ASSERT_TRUE(Services::SaveBankData(save, Portfolio().MyBusinessCompanies()));
@@ -410,7 +410,8 @@ TEST_F(Bank, TheSavePairWritesTheBanksAndReadsAMissingListAsEmpty) {
   ASSERT_TRUE(save.SaveData(std::string("{}"), "BankData"));
   loaded = Services::LoadBankData(save);
   ASSERT_TRUE(loaded.has_value());
-  EXPECT_TRUE(loaded->BankData.empty());
+  ASSERT_EQ(loaded->BankData.size(), 1u);
+  EXPECT_EQ(loaded->BankData[0].BusinessData.CompanyName, "Harbour Trust");
 }
 
 TEST_F(Bank, ADamagedFileIsSetAsideAndRestoresNoBank) {

@@ -20,6 +20,7 @@
 #include "economy/wallet/wallet_records.h"
 #include "platform/json/plain.h"
 #include "tests/support/harness.h"
+#include "tests/support/saved_records.h"
 
 namespace {
 
@@ -42,16 +43,8 @@ std::string GoodBalance() {
 }
 
 std::string GoodBusinesses() {
-  SaveWrappers::StoreFabricSalonData record;
-  record.BusinessData.CompanyName = "Corner Shop";
-  record.BusinessData.CompanyID = 1;
-  record.BusinessData.CompanyLevel = 1;
-  record.BusinessData.IncomePerHour = 30;
-  record.BusinessData.BaseIncomePerHour = 30;
-  record.BusinessData.Capitalization = 300;
-  record.BusinessType = static_cast<int>(Companies::BusinessType::Store);
   SaveWrappers::SFSListWrapper wrapper;
-  wrapper.StoreFabricSalonData = {record};
+  wrapper.StoreFabricSalonData = {testsupport::StoreRecord("Corner Shop", 1)};
   return serial::ToJson(wrapper, true);
 }
 

@@ -174,6 +174,62 @@ TEST_F(SaveDataServiceTest, AFileThatFailsIsKeptAsideBeforeAnythingReplacesIt) {
   }
 }
 
+// A load the game changed (a record kept aside, a value held in range) keeps the file as read
+// aside, from the copy it came from, and no save of that run replaces the backup; a good older
+// backup also outlives the load itself. A service of the next run, loading cleanly, moves on.
+TEST_F(SaveDataServiceTest, AChangedLoadKeepsItsFileAsideAndTheBackupAsItWas) {
+  const Sample older{7, "older", 0, {7}};
+  for (const bool fromBackup : {false, true}) {
+    SCOPED_TRACE(fromBackup ? "read from the backup" : "read from the main file");
+    for (const char* name : {"Sample.damaged.json", "Sample.backup.damaged.json"}) fs::remove(folder_ + "/" + name);
+    SaveDataService run(folder_, nullptr);
+    ASSERT_TRUE(run.SaveData(older, "Sample"));
+    ASSERT_TRUE(run.SaveData(kFirst, "Sample"));  // backup: older
+    if (fromBackup) {
+      WriteText(Backup(), serial::ToJson(kFirst));
+      WriteText(Main(), "{}");
+    }
+    const std::string read = fromBackup ? ReadText(Backup()) : ReadText(Main());
+    const std::string backupBefore = ReadText(Backup());
+    SaveDataService changed(folder_, nullptr);
+    ASSERT_EQ(changed.LoadData<Sample>("Sample"), kFirst);
+    if (!fromBackup) {
+      EXPECT_EQ(ReadText(Backup()), backupBefore);  // a good backup is not replaced by a load
+    }
+    changed.NoteLoadChanged("Sample", "an item the catalog does not hold");
+    changed.NoteLoadChanged("Sample", "an item the catalog does not hold");
+    EXPECT_TRUE(changed.IsBackupHeld("Sample"));
+    const std::string aside = folder_ + (fromBackup ? "/Sample.backup.damaged.json" : "/Sample.damaged.json");
+    EXPECT_EQ(ReadText(aside), read);
+    for (const Sample& next : {kSecond, Sample{3, "third"}}) ASSERT_TRUE(changed.SaveData(next, "Sample"));
+    EXPECT_EQ(ReadText(Backup()), fromBackup ? read : backupBefore);
+    EXPECT_EQ(changed.LoadData<Sample>("Sample"), (Sample{3, "third"}));
+    EXPECT_EQ(log_.Count("an item the catalog does not hold"), fromBackup ? 2u : 1u);
+    // The next run's load is clean: its first save keeps the main file as the backup again.
+    SaveDataService next(folder_, nullptr);
+    ASSERT_TRUE(next.LoadData<Sample>("Sample"));
+    ASSERT_TRUE(next.SaveData(kFirst, "Sample"));
+    EXPECT_EQ(next.LoadData<Sample>(std::string("Sample")), kFirst);
+    Sample backup;
+    ASSERT_TRUE(next.TryLoadFromPath(Backup(), false, backup));
+    EXPECT_EQ(backup, (Sample{3, "third"}));
+  }
+}
+
+// A list longer than any save holds makes its file damaged: the backup wins.
+TEST_F(SaveDataServiceTest, AListPastTheBoundLosesToTheBackup) {
+  ASSERT_TRUE(save_.SaveData(kFirst, "Sample"));
+  ASSERT_TRUE(save_.SaveData(kFirst, "Sample"));
+  for (const size_t length : {SaveDataService::kMaxListLength, SaveDataService::kMaxListLength + 1}) {
+    Sample big = kSecond;
+    big.Items.assign(length, 1);
+    WriteText(Main(), serial::ToJson(big));
+    SaveDataService fresh(folder_, nullptr);
+    EXPECT_EQ(fresh.LoadData<Sample>("Sample"), length > SaveDataService::kMaxListLength ? kFirst : big) << length;
+  }
+  EXPECT_TRUE(log_.Contains("a list longer than any save holds"));
+}
+
 TEST_F(SaveDataServiceTest, OnlyRegularFilesAreRead) {
   ASSERT_TRUE(save_.SaveData(kFirst, "Sample"));
   ASSERT_TRUE(save_.SaveData(kFirst, "Sample"));

@@ -227,4 +227,40 @@ TEST_F(LocalTimeTest, FollowsTzChangesBetweenCalls) {
   EXPECT_EQ(text::ToLocal(utc), DateTime::FromCivil(2024, 1, 1, 21, 0));
 }
 
+// Times read from a file may be any 64-bit number: every way of making or moving an instant stops
+// at the years 1 and 9999, and every span at the ends of its range, instead of wrapping round.
+TEST(DateTimeRange, StopsAtTheEndsInsteadOfWrapping) {
+  constexpr int64_t kMax = INT64_MAX;
+  constexpr int64_t kMin = INT64_MIN;
+  const DateTime first = DateTime::MinValue();
+  const DateTime last = DateTime::MaxValue();
+  const base::TimeSpan longest = base::TimeSpan::FromMicroseconds(kMax);
+  const struct {
+    const char* name;
+    DateTime made;
+    DateTime expected;
+  } instants[] = {
+      {"seconds far ahead", DateTime::FromUnixSeconds(kMax), last},
+      {"seconds far back", DateTime::FromUnixSeconds(kMin), first},
+      {"milliseconds far ahead", DateTime::FromUnixMilliseconds(kMax / 2), last},
+      {"microseconds far back", DateTime::FromUnixMicroseconds(kMin), first},
+      {"a year past 9999", DateTime::FromCivil(12000, 1, 1), last},
+      {"a year before 1", DateTime::FromCivil(-5, 1, 1), first},
+      {"the last instant plus a long span", last + longest, last},
+      {"the first instant less a long span", first - longest, first},
+      {"a span added in place", [&] { DateTime t = DateTime::FromUnixSeconds(0); t += longest; return t; }(), last},
+      {"an ordinary date", DateTime::FromUnixSeconds(86400) + base::TimeSpan::FromHours(1),
+       DateTime::FromCivil(1970, 1, 2, 1, 0, 0)},
+  };
+  for (const auto& c : instants) EXPECT_EQ(c.made, c.expected) << c.name;
+  EXPECT_EQ(last.ToIso8601(), "9999-12-31T23:59:59.999999Z");
+  EXPECT_NEAR((last - first).TotalDays(), 3652059, 1e-3);
+  EXPECT_EQ((longest + longest).Microseconds(), kMax);
+  EXPECT_EQ((-longest - longest).Microseconds(), kMin);
+  EXPECT_EQ((-base::TimeSpan::FromMicroseconds(kMin)).Microseconds(), kMax);
+  EXPECT_TRUE(DateTime::HoldsUnixSeconds(0));
+  EXPECT_FALSE(DateTime::HoldsUnixSeconds(kMax));
+  EXPECT_FALSE(DateTime::HoldsUnixSeconds(kMin));
+}
+
 }  // namespace

@@ -160,6 +160,34 @@ TEST(QuestService, ACorruptSavedListIsRepairedOnceARun) {
   EXPECT_EQ(q.saves, 1);
 }
 
+// A configuration that lost the definition of a quest done today keeps it done: it holds its
+// place (no new quest is drawn in its stead), is written back as read, and counts again once the
+// definition returns. One still in progress gives way to a new one.
+TEST(QuestService, AQuestDoneTodayOutlivesItsDefinition) {
+  Rig q;
+  QuestData data;
+  data.DailyPeriodId = "2025-03-05";
+  data.WeeklyPeriodId = "2025-W10";
+  data.Daily = {{"d.money", 10, 0, QuestStatus::Claimed}, {"d.tap", 5, 0, QuestStatus::Completed}, {"d.ad", 0}};
+  data.Weekly = {{"w.tap", 0}, {"w.buy", 0}, {"w.stock", 0}};
+  const std::vector<QuestDefinition> all = q.definitions;
+  std::erase_if(q.definitions,
+                [](const QuestDefinition& d) { return d.Id == "d.money" || d.Id == "d.tap" || d.Id == "d.ad"; });
+  QuestService& s = q.Start(data);
+  ASSERT_EQ(s.Daily().size(), 1u);
+  EXPECT_EQ(s.Daily()[0].QuestId, "d.upgrade");  // in the place of the one in progress
+  ASSERT_TRUE(q.saved);
+  std::vector<std::string> written;
+  for (const ActiveQuestData& quest : q.saved->Daily) written.push_back(quest.QuestId);
+  EXPECT_EQ(written, (std::vector<std::string>{"d.upgrade", "d.money", "d.tap"}));
+
+  q.definitions = all;
+  QuestService& again = q.Start();
+  EXPECT_EQ(q.Quest(QuestPeriod::Daily, "d.money").Status, QuestStatus::Claimed);
+  EXPECT_EQ(q.Quest(QuestPeriod::Daily, "d.tap").Status, QuestStatus::Completed);
+  EXPECT_EQ(again.Daily().size(), 3u);
+}
+
 TEST(QuestService, MoneyCarriesItsFractionAndAnOvershootClamps) {
   Rig q;
   QuestService& s = q.Start();
