@@ -1,6 +1,7 @@
 #include "platform/sdk/analytics/event_log_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -34,6 +35,10 @@ bool WriteAll(int fd, const std::string& text) {
 EventLogFile::EventLogFile(std::string fileName, std::string serviceName)
     : fileName_(std::move(fileName)), serviceName_(std::move(serviceName)) {}
 
+EventLogFile::~EventLogFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
 std::string EventLogFile::Path() const {
   if (!engine::Engine::HasCurrent()) return {};
   const std::string& folder = engine::Application::persistentDataPath();
@@ -51,14 +56,23 @@ bool EventLogFile::Append(nlohmann::ordered_json line) {
     // Text that is not UTF-8 (a stray byte in a name) is written with replacement characters.
     const std::string text =
         line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    // The open file serves while it is still the one at the path.
+    struct stat st {};
+    if (fd_ >= 0 && (path != openPath_ || ::fstat(fd_, &st) != 0 || st.st_nlink == 0)) {
+      ::close(fd_);
+      fd_ = -1;
+    }
     // O_APPEND with a single write keeps lines whole even if another process appends too.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) {
+    if (fd_ < 0) {
+      fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+      openPath_ = path;
+    }
+    if (fd_ < 0) {
       error = std::strerror(errno);
-    } else {
-      const bool written = WriteAll(fd, text);
-      if (!written) error = std::strerror(errno);
-      if (::close(fd) != 0 && written) error = std::strerror(errno);
+    } else if (!WriteAll(fd_, text)) {
+      error = std::strerror(errno);
+      ::close(fd_);
+      fd_ = -1;
     }
   }
   if (error.empty()) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <system_error>
 
 #include "platform/engine/application.h"
@@ -35,10 +36,44 @@ std::filesystem::path SchedulePath() {
   return std::filesystem::path(engine::Application::persistentDataPath()) / kScheduleFile;
 }
 
+// The schedule as last read or written, with the file's time and size then: it is polled every
+// second, and read again only when the file changed.
+struct ScheduleCache {
+  std::filesystem::path path;
+  std::filesystem::file_time_type time;
+  uintmax_t size = 0;
+  std::vector<ScheduledNotification> entries;
+};
+
+std::optional<ScheduleCache>& Cache() {
+  static std::optional<ScheduleCache> cache;
+  return cache;
+}
+
+// Notes the file as it is on disk now as holding `entries`.
+void Remember(const std::filesystem::path& path, const std::vector<ScheduledNotification>& entries) {
+  std::error_code timeError, sizeError;
+  const auto time = std::filesystem::last_write_time(path, timeError);
+  const uintmax_t size = std::filesystem::file_size(path, sizeError);
+  if (timeError || sizeError) Cache().reset();
+  else Cache() = ScheduleCache{path, time, size, entries};
+}
+
+bool Unchanged(const std::filesystem::path& path) {
+  const std::optional<ScheduleCache>& cache = Cache();
+  if (!cache || cache->path != path) return false;
+  std::error_code timeError, sizeError;
+  const auto time = std::filesystem::last_write_time(path, timeError);
+  const uintmax_t size = std::filesystem::file_size(path, sizeError);
+  return !timeError && !sizeError && time == cache->time && size == cache->size;
+}
+
 // The schedule; a file that is not one is moved aside (never overwritten unread) and the
 // schedule starts empty.
 std::vector<ScheduledNotification> ReadSchedule(const std::filesystem::path& path) {
   std::vector<ScheduledNotification> entries;
+  if (!path.empty() && Unchanged(path)) return Cache()->entries;
+  Cache().reset();
   std::string text, error;
   if (path.empty() || !ReadWholeFile(path, text, error)) return entries;
   const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
@@ -73,6 +108,8 @@ std::vector<ScheduledNotification> ReadSchedule(const std::filesystem::path& pat
     engine::Log::Warning(std::string("[") + kProduct + "] '" + path.string() + "' is not a schedule; set aside as '" +
                          aside.string() + "'");
     entries.clear();
+  } else {
+    Remember(path, entries);
   }
   return entries;
 }
@@ -101,7 +138,12 @@ void WriteSchedule(const std::filesystem::path& path, const std::vector<Schedule
   }
   std::error_code ec;
   std::filesystem::rename(temp, path, ec);
-  if (ec) engine::Log::Warning(std::string("[") + kProduct + "] Can't replace '" + path.string() + "': " + ec.message());
+  if (ec) {
+    Cache().reset();
+    engine::Log::Warning(std::string("[") + kProduct + "] Can't replace '" + path.string() + "': " + ec.message());
+    return;
+  }
+  Remember(path, entries);
 }
 
 }  // namespace

@@ -125,6 +125,23 @@ TEST_F(Reminders, ADueReminderShowsAsTheToastWithoutADesktopService) {
   EXPECT_FALSE(h.Find("ReminderToastCanvas/Toast")->activeSelf());
 }
 
+// The schedule is polled every second but read again only when its file changes: a change made
+// by another program between two polls is still seen.
+TEST_F(Reminders, AScheduleChangedOnDiskIsReadAgain) {
+  testsupport::GameHarness h;  // 2026-03-02 09:00
+  ASSERT_TRUE(h.BootToMain());
+  h.Play(2);
+  ASSERT_EQ(sdk::LocalNotifications::Scheduled().size(), 6u);
+  std::ofstream(h.SaveFile("notifications.json"))
+      << R"({"Scheduled": [{"Channel": "game", "Title": "Edited", "Text": "By hand", "SmallIcon": "", )"
+      << R"("LargeIcon": "", "FireTime": "2026-03-02T09:00:30", "Delivered": false}]})";
+  h.Play(60);
+  EXPECT_EQ(h.Component<ui::Text>("ReminderToastCanvas/Toast/Title")->text(), "Edited");
+  const auto scheduled = sdk::LocalNotifications::Scheduled();
+  ASSERT_EQ(scheduled.size(), 1u);
+  EXPECT_TRUE(scheduled[0].delivered);
+}
+
 TEST_F(Reminders, ThoseDueWhileTheGameWasClosedAreDroppedAtLaunchUnshown) {
   testsupport::GameHarness h;  // 2026-03-02 09:00: six reminders from 03-03 12:00 to 03-05 18:00
   ASSERT_TRUE(h.BootToMain());
