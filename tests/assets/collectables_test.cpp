@@ -148,13 +148,7 @@ struct Game {
     Click(kOwned + std::to_string(id) + "/SellButton");
   }
   // The device's network comes back and the trusted time arrives.
-  void NetworkTimeArrives() {
-    h->Engine().SetReachabilityOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    auto& time = container().Resolve<Services::TimeService>();
-    h->Play(1.5);
-    for (int i = 0; i < 200000 && !time.IsCurrentTimeLoaded(); ++i) h->Frames();
-    ASSERT_TRUE(time.IsCurrentTimeLoaded());
-  }
+  void NetworkTimeArrives() { ASSERT_TRUE(h->NetworkTimeArrives()); }
   json Saved() { return ReadJson(h->SaveFile("CollectionData.json")); }
   bool Active(const std::string& path) {
     engine::GameObject* o = h->Find(path);

@@ -4,7 +4,9 @@
 #include <fstream>
 #include <random>
 
+#include "core/time/time_service.h"
 #include "host/interaction.h"
+#include "platform/di/context.h"
 #include "platform/sdk/ads/ad_mediation.h"
 #include "platform/sdk/remote_config/remote_config.h"
 #include "platform/sdk/store/store.h"
@@ -80,6 +82,16 @@ GameHarness::~GameHarness() {
 bool GameHarness::BootToMain(double maxSeconds) {
   host_->Boot();
   return host_->PlayUntilMainScene(maxSeconds);
+}
+
+bool GameHarness::NetworkTimeArrives() {
+  Engine().SetReachabilityOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  auto* context = FindObjectOfType<di::SceneContext>();
+  if (!context) return false;
+  auto& time = context->Container()->Resolve<Services::TimeService>();
+  Play(1.5);
+  for (int i = 0; i < 200000 && !time.IsCurrentTimeLoaded(); ++i) Frames();
+  return time.IsCurrentTimeLoaded();
 }
 
 bool GameHarness::Restart(double maxSeconds) {

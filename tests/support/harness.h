@@ -79,6 +79,9 @@ class GameHarness {
   void Quit() { host_->Quit(); }
   // Quit, then boot on the same save folder and reach the main scene again.
   bool Restart(double maxSeconds = 30);
+  // The device's network comes and the game plays until the trusted time arrives; false if it
+  // never does.
+  bool NetworkTimeArrives();
 
   engine::GameObject* Find(const std::string& path) const { return host_->Find(path); }
   template <class T>

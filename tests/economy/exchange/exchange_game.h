@@ -85,13 +85,7 @@ struct Game {
     wallet().Save();
   }
   // The device's network comes and the trusted time arrives.
-  void NetworkTimeArrives() {
-    h->Engine().SetReachabilityOverride(engine::NetworkReachability::ReachableViaLocalAreaNetwork);
-    auto& time = container().Resolve<Services::TimeService>();
-    h->Play(1.5);
-    for (int i = 0; i < 200000 && !time.IsCurrentTimeLoaded(); ++i) h->Frames();
-    ASSERT_TRUE(time.IsCurrentTimeLoaded());
-  }
+  void NetworkTimeArrives() { ASSERT_TRUE(h->NetworkTimeArrives()); }
   // Quit as a kill would leave the folder (the step hook stops every write), boot again, and
   // give the start a few frames to hand over what was pending.
   void Restart() {
